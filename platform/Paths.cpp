@@ -1,5 +1,7 @@
 #include "Paths.h"
 
+#include "platform/AsciiText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,12 +80,9 @@ std::string MatchInFolder(const std::string& folder, std::string_view part) {
     std::string best;
     if (!dir)
         return best;
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    const auto same = [&](char a, char b) { return fold(a) == fold(b); };
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == ".." ||
-            !std::equal(name.begin(), name.end(), part.begin(), part.end(), same))
+        if (name == "." || name == ".." || !SameTextAscii(name, part))
             continue;
         if (best.empty() || name < best)
             best = name;

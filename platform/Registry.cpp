@@ -1,5 +1,6 @@
 #include "Registry.h"
 
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -41,26 +42,13 @@ constexpr RootName RootNames[] = {{RegistryRoot::LocalMachine, "HKEY_LOCAL_MACHI
                                   {RegistryRoot::CurrentUser, "HKEY_CURRENT_USER"},
                                   {RegistryRoot::ClassesRoot, "HKEY_CLASSES_ROOT"}};
 
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i]))
-            return false;
-    return true;
-}
-
 // Order of keys in the file: by root, then component by component ignoring case, so a
 // key's subkeys follow it.
 bool KeyBefore(const Key& a, const Key& b) {
     if (a.root != b.root)
         return a.root < b.root;
     auto rank = [](char c) {
-        return c == '\\' ? 0 : int(static_cast<unsigned char>(Upper(c))) + 1;
+        return c == '\\' ? 0 : int(static_cast<unsigned char>(UpperAscii(c))) + 1;
     };
     return std::lexicographical_compare(a.path.begin(), a.path.end(), b.path.begin(), b.path.end(),
                                         [&](char x, char y) { return rank(x) < rank(y); });
@@ -182,7 +170,7 @@ public:
 
     Key* Find(RegistryRoot root, std::string_view path) {
         for (Key& key : keys)
-            if (key.root == root && SameName(key.path, path))
+            if (key.root == root && SameTextAscii(key.path, path))
                 return &key;
         return nullptr;
     }
@@ -203,7 +191,7 @@ public:
 
     static Value* FindValue(Key& key, std::string_view name) {
         for (Value& value : key.values)
-            if (SameName(value.name, name))
+            if (SameTextAscii(value.name, name))
                 return &value;
         return nullptr;
     }
@@ -229,7 +217,7 @@ private:
         const size_t sep = inner.find('\\');
         const std::string_view rootName = inner.substr(0, sep);
         for (const RootName& r : RootNames) {
-            if (!SameName(rootName, r.name))
+            if (!SameTextAscii(rootName, r.name))
                 continue;
             const std::string path =
                 NormalKeyPath(sep == std::string_view::npos ? "" : inner.substr(sep + 1));
@@ -258,7 +246,7 @@ private:
             value.text = std::move(text);
             return true;
         }
-        if (data.size() >= 6 && SameName(data.substr(0, 6), "dword:")) {
+        if (data.size() >= 6 && SameTextAscii(data.substr(0, 6), "dword:")) {
             const std::string digits(data.substr(6));
             char* end = nullptr;
             const unsigned long n = std::strtoul(digits.c_str(), &end, 16);
@@ -452,7 +440,7 @@ bool Registry::DeleteValue(RegistryRoot root, std::string_view key, std::string_
             return false;
         auto& values = found->values;
         const auto it = std::find_if(values.begin(), values.end(),
-                                     [&](const Value& v) { return SameName(v.name, name); });
+                                     [&](const Value& v) { return SameTextAscii(v.name, name); });
         if (it == values.end())
             return false;
         values.erase(it);
@@ -469,9 +457,9 @@ bool Registry::DeleteKey(RegistryRoot root, std::string_view key) {
         const size_t before = store.keys.size();
         std::erase_if(store.keys, [&](const Key& k) {
             return k.root == root &&
-                   (SameName(k.path, path) ||
+                   (SameTextAscii(k.path, path) ||
                     (k.path.size() > path.size() && k.path[path.size()] == '\\' &&
-                     SameName(std::string_view(k.path).substr(0, path.size()), path)));
+                     SameTextAscii(std::string_view(k.path).substr(0, path.size()), path)));
         });
         altered = store.keys.size() != before;
         return altered;

@@ -1,6 +1,9 @@
 // Text helpers shared by the editor and the installer: fields of a separated text and
-// the lookup of a language text by its key.
+// the lookup of a language text by its key. Letter case and trimming come from
+// platform/AsciiText.h, which the layers below use too.
 #pragma once
+
+#include "platform/AsciiText.h"
 
 #include <string>
 #include <string_view>
@@ -12,16 +15,6 @@ std::string GetField(std::string_view text, int n, char separator);
 
 // The text with every character a replaced by b.
 std::string ReplaceChar(std::string text, char a, char b);
-
-// The text without leading and trailing spaces and control characters.
-std::string_view Trim(std::string_view text);
-
-// Upper-cases ASCII letters only (8-bit national letters stay as they are).
-std::string UpperAscii(std::string text);
-std::string LowerAscii(std::string text);
-bool SameTextAscii(std::string_view a, std::string_view b);
-// Orders texts ignoring the letter case of ASCII letters.
-bool LessTextAscii(std::string_view a, std::string_view b);
 
 // The language-text rule of both programs over a list of "key=value" lines: the value of
 // the first line whose key (everything before the first '=') matches ignoring letter

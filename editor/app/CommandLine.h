@@ -12,7 +12,7 @@
 //     static const RegisteredCommand command{
 //         {"--name", "FILE...", "what it does, for the usage text", RunName}};
 //
-// and add the file to the TevanoChem sources in editor/app/CMakeLists.txt. Commands run
+// and add the file to the tevano_editor sources in editor/app/CMakeLists.txt. Commands run
 // before any application object exists; one that needs fonts or pictures creates its own
 // QGuiApplication.
 #pragma once

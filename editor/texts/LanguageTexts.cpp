@@ -6,9 +6,14 @@
 
 #include <algorithm>
 
-std::vector<std::string> LanguageTexts;
-std::string LanguageCode;
-int DialogCharset = 1;
+LanguageState& Language() {
+    static LanguageState state;
+    return state;
+}
+
+void ResetLanguage() {
+    Language() = LanguageState();
+}
 
 namespace {
 
@@ -34,24 +39,25 @@ std::string LanguageFileName(const std::string& systemFolder, const std::string&
 }
 
 void LoadLanguage(const std::string& systemFolder, const std::string& code) {
-    LanguageCode = code;
+    LanguageState& state = Language();
+    state.LanguageCode = code;
     const std::string fileName = LanguageFileName(systemFolder, code);
     platform::Lines lines;
     if (!fileName.empty() && platform::FileExists(fileName) &&
         platform::ReadFileLines(fileName, lines)) {
-        LanguageTexts = std::move(lines);
-        SetEntry(LanguageTexts, "LNG", code);
+        state.LanguageTexts = std::move(lines);
+        SetEntry(state.LanguageTexts, "LNG", code);
         // A character-set value that is not a number keeps the dialog's usual one.
-        DialogCharset = platform::IntOr(GetText("CharSet", "238"), 238);
+        state.DialogCharset = platform::IntOr(GetText("CharSet", "238"), 238);
     } else {
-        LanguageTexts = {"LNG=ENG", "CHARSET=1"};
-        DialogCharset = 1;
+        state.LanguageTexts = LanguageState().LanguageTexts;
+        state.DialogCharset = 1;
     }
     std::stable_sort(
-        LanguageTexts.begin(), LanguageTexts.end(),
+        state.LanguageTexts.begin(), state.LanguageTexts.end(),
         [](const std::string& a, const std::string& b) { return LessTextAscii(a, b); });
 }
 
 std::string GetText(std::string_view key, std::string_view englishDefault) {
-    return LookupText(LanguageTexts, key, englishDefault);
+    return LookupText(Language().LanguageTexts, key, englishDefault);
 }

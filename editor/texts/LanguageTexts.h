@@ -13,12 +13,18 @@
 #include <string_view>
 #include <vector>
 
-// The texts of the loaded language (plus its LNG entry), sorted ignoring letter case.
-extern std::vector<std::string> LanguageTexts;
-// The code of the language last asked for.
-extern std::string LanguageCode;
-// Character-set number of the message dialog's texts (238 Central European, 1 default).
-extern int DialogCharset;
+// The editor's one language state of the process.
+struct LanguageState {
+    // The texts of the loaded language (plus its LNG entry), sorted ignoring letter case.
+    std::vector<std::string> LanguageTexts{"LNG=ENG", "CHARSET=1"};
+    // The code of the language last asked for.
+    std::string LanguageCode;
+    // Character-set number of the message dialog's texts (238 Central European, 1 default).
+    int DialogCharset = 1;
+};
+LanguageState& Language();
+// Back to the built-in English texts.
+void ResetLanguage();
 
 // Path of the language file of a code in the system folder; empty for an empty code.
 // Names are matched ignoring letter case, as the shipped file and the name the code

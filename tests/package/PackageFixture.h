@@ -3,6 +3,7 @@
 #pragma once
 
 #include "installer/package/PackageReader.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 #include "tools/pack/PackageBuilder.h"
 
@@ -14,8 +15,6 @@
 
 class PackageReaderTest : public ::testing::Test {
 protected:
-    void TearDown() override { package::ResetReader(); }
-
     // Writes bytes as the installer file "setup" in the folder, points the reader at it
     // (SourceFolder is the folder) and opens the package.
     bool OpenInstaller(const std::string& bytes) {
@@ -26,6 +25,7 @@ protected:
         return package::OpenPackage();
     }
 
+    ProcessStateGuard processState;
     TestDir dir;
     std::string installerPath;
 };

@@ -1,6 +1,8 @@
 #include "installer/package/SetupTexts.h"
 #include "installer/package/PackageReader.h"
 
+#include "support/ProcessStateGuard.h"
+
 #include <gtest/gtest.h>
 
 using namespace package;
@@ -13,7 +15,7 @@ protected:
                                   "1021=Felhasználói szerződés", "1022= A szerződést elfogadom.",
                                   "1030="};
     }
-    void TearDown() override { ResetReader(); }
+    ProcessStateGuard processState;
 };
 
 TEST_F(SetupTexts, GetTextFallsBackAndBreaksLines) {

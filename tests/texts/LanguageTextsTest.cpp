@@ -1,6 +1,7 @@
 // Language files: loading, the LNG entry, the character set and the lookup rule.
 #include "editor/texts/LanguageTexts.h"
 
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ namespace {
 
 class LanguageTextsTest : public ::testing::Test {
 protected:
+    ProcessStateGuard processState;
     TestDir dir;
 
     void WriteLanguage(const std::string& name, const std::string& lines) {
@@ -47,8 +49,8 @@ TEST_F(LanguageTextsTest, LookupFollowsTheRulesOfTheFile) {
 TEST_F(LanguageTextsTest, LoaderSetsCodeLngAndSortedOrder) {
     WriteLanguage("tevanochem_TST.lng", "b=2\r\nLNG=XXX\r\nA=1\r\n");
     LoadLanguage(dir.Path(), "TST");
-    EXPECT_EQ(LanguageCode, "TST");
-    EXPECT_EQ(LanguageTexts, (std::vector<std::string>{"A=1", "b=2", "LNG=TST"}));
+    EXPECT_EQ(Language().LanguageCode, "TST");
+    EXPECT_EQ(Language().LanguageTexts, (std::vector<std::string>{"A=1", "b=2", "LNG=TST"}));
 }
 
 TEST_F(LanguageTextsTest, DuplicateKeyTakesTheEntryThatSortsFirst) {
@@ -68,9 +70,9 @@ TEST_F(LanguageTextsTest, FileNameIsFoundIgnoringCase) {
 TEST_F(LanguageTextsTest, MissingFileGivesEnglishDefaults) {
     for (const std::string code : {"XYZ", ""}) {
         LoadLanguage(dir.Path(), code);
-        EXPECT_EQ(LanguageCode, code);
-        EXPECT_EQ(LanguageTexts, (std::vector<std::string>{"CHARSET=1", "LNG=ENG"}));
-        EXPECT_EQ(DialogCharset, 1);
+        EXPECT_EQ(Language().LanguageCode, code);
+        EXPECT_EQ(Language().LanguageTexts, (std::vector<std::string>{"CHARSET=1", "LNG=ENG"}));
+        EXPECT_EQ(Language().DialogCharset, 1);
         EXPECT_EQ(GetText("103", "Error"), "Error");
     }
 }
@@ -89,7 +91,7 @@ TEST_F(LanguageTextsTest, DialogCharsetFromTheFile) {
     for (const Case& c : cases) {
         WriteLanguage("tevanochem_TST.lng", c.lines);
         LoadLanguage(dir.Path(), "TST");
-        EXPECT_EQ(DialogCharset, c.charset) << c.lines;
+        EXPECT_EQ(Language().DialogCharset, c.charset) << c.lines;
     }
 }
 

@@ -2,6 +2,8 @@
 // the responder so nothing waits for a user.
 #include "editor/texts/MsgDialog.h"
 
+#include "support/ProcessStateGuard.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -13,10 +15,9 @@ namespace {
 // answer returns.
 int Show(const std::string& text, const std::string& caption, int flags,
          const std::string& captions, const std::function<int(TMsgDialog&)>& answer) {
+    ProcessStateGuard processState;
     SetMsgDialogResponder(answer);
-    const int result = ShowMsgDialog(nullptr, text, caption, flags, 0, 238, captions);
-    SetMsgDialogResponder(nullptr);
-    return result;
+    return ShowMsgDialog(nullptr, text, caption, flags, 0, 238, captions);
 }
 
 QStringList ButtonTexts(const TMsgDialog& dialog) {
@@ -191,6 +192,7 @@ TEST(MsgDialogTest, HelpButtonAsksTheOwnerAndStaysOpen) {
             return QWidget::event(e);
         }
     } owner;
+    ProcessStateGuard processState;
     SetMsgDialogResponder([](TMsgDialog& dialog) {
         dialog.show();
         dialog.findChild<QPushButton*>("btnHelp")->click();
@@ -198,7 +200,6 @@ TEST(MsgDialogTest, HelpButtonAsksTheOwnerAndStaysOpen) {
         return 0;
     });
     ShowMsgDialog(&owner, "x", "", MsgOk | MsgHelpButton, 42, 238, "");
-    SetMsgDialogResponder(nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(owner.context, 42);
 }

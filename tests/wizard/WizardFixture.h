@@ -4,6 +4,7 @@
 #pragma once
 
 #include "installer/package/PackageReader.h"
+#include "support/ProcessStateGuard.h"
 #include "support/TempDir.h"
 #include "tools/pack/PackageBuilder.h"
 
@@ -14,8 +15,6 @@
 
 class WizardTest : public ::testing::Test {
 protected:
-    void TearDown() override { package::ResetReader(); }
-
     // The files of the test setup, stored uncompressed so that their index sizes are their
     // byte counts; names for which keep returns false are left out.
     static std::vector<pack::PackEntry> MediaEntries(bool (*keep)(const std::string&) = nullptr);
@@ -26,5 +25,6 @@ protected:
     void OpenInstaller(const std::vector<pack::PackEntry>& entries);
     std::string MediaFolder() const { return dir.Path("media") + "/"; }
 
+    ProcessStateGuard processState;
     TestDir dir;
 };
