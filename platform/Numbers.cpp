@@ -99,7 +99,8 @@ bool ParseInt(std::string_view text, int32_t& value, bool allowHex) {
         base = 16;
         ++i;
     }
-    if (i == text.size())
+    // The sign above is the only one: from_chars would take a second one after it.
+    if (i == text.size() || text[i] == '+' || text[i] == '-')
         return false;
     int64_t v = 0;
     const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v, base);

@@ -52,6 +52,12 @@ TEST(ParseInt, DecimalWithSpacesAndSignHexOnlyWhenAsked) {
         {"$FF", true, true, 255},
         {"$FFFFFFFF", true, true, -1},
         {"$", true, false, 0},
+        // One sign only, and none after the hexadecimal mark.
+        {"--5", false, false, 0},
+        {"+-5", false, false, 0},
+        {"-+5", false, false, 0},
+        {"$-5", true, false, 0},
+        {"-$5", true, true, -5},
     };
     for (const Case& c : cases) {
         int32_t v = -99;
