@@ -68,10 +68,10 @@ struct TViewFrame {
 // Highest atomic number of the element table.
 constexpr int ElementCount = 115;
 
-// Atom slots the model will create for an explicit index. The editor is meant for
-// molecules of up to a few hundred thousand atoms; a larger index (for example a bogus id
-// in a file) is treated as "append" instead of creating that many empty slots.
-constexpr int MaxAtomSlots = 1000000;
+// Atom slots the model will create for an explicit index (2^24; an empty slot costs one
+// pointer). The .chem reader refuses files naming larger ids, so no id is renumbered and
+// no wire lost; AddAtom treats a larger index as "append".
+constexpr int MaxAtomSlots = 16777216;
 
 class TMolekula {
 public:

@@ -1,15 +1,15 @@
 #include "ChemReader.h"
 
+#include "ChemLayout.h"
 #include "FlatXml.h"
 #include "editor/core/Molekula.h"
 #include "platform/Numbers.h"
 #include "shared/Texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-enum class Section { BeforeRoot, InRoot, InAtoms, InWires };
 
 // A coordinate in file units; 0 when it is not a number, and also when it is too large
 // for the model to hold in hundredths (it would turn into an infinity).
@@ -20,11 +20,53 @@ double Coordinate(std::string_view text) {
     return v;
 }
 
-// Atom slot of a file id (slot + 1). Ids that are not numbers, not positive or beyond
-// the model's slot bound give -1, which appends (atoms) or is refused (wires).
+// Atom slot of a file id (slot + 1); -1 for ids that are not positive integers, which
+// appends (atoms) or is refused (wires). Atom ids beyond the slot bound never get here:
+// the document is refused first.
 int SlotOfId(std::string_view text) {
     const int32_t id = platform::IntOr(text, 0);
-    return id > 0 && id <= MaxAtomSlots ? id - 1 : -1;
+    return id > 0 ? id - 1 : -1;
+}
+
+// Whether a tag holds a run of eight digits, the shortest that can name an id beyond
+// the slot bound; it spares parsing every atom's attributes twice.
+bool HasLongNumber(std::string_view tag) {
+    int run = 0;
+    for (char c : tag) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run == 8)
+            return true;
+    }
+    return false;
+}
+
+// A positive integer id beyond the slot bound, however many digits it has (so also one
+// too large for a 32-bit integer).
+bool IsIdBeyondBound(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    const std::string bound = std::to_string(MaxAtomSlots);
+    return text.size() > bound.size() || (text.size() == bound.size() && text > bound);
+}
+
+// The first atom id beyond the slot bound, as a reason to refuse the document; empty
+// when there is none.
+std::string OversizedAtomId(const fxml::TXML& xml, const TChemLayout& layout,
+                            fxml::TAttributes& attributes) {
+    for (size_t i = 0; i < layout.Roles.size(); ++i) {
+        if (layout.Roles[i] != TChemRole::Atom || !HasLongNumber(xml.Items()[i].Tag))
+            continue;
+        fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
+        if (IsIdBeyondBound(attributes.Value("id")))
+            return "atom id " + std::string(Trim(attributes.Value("id"))) +
+                   " is larger than the largest supported id " + std::to_string(MaxAtomSlots);
+    }
+    return {};
 }
 
 void ReadSettings(TMolekula& m, const fxml::TAttributes& a) {
@@ -54,46 +96,45 @@ void ReadWire(TMolekula& m, const fxml::TAttributes& a) {
 
 } // namespace
 
-bool LoadFromStrings(TMolekula& m, const platform::Lines& lines) {
+bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* reason) {
+    fxml::TXML xml;
+    xml.LoadFromStrings(lines);
+    const TChemLayout layout = ChemLayout(xml);
+    fxml::TAttributes attributes;
+    if (std::string refused = OversizedAtomId(xml, layout, attributes); !refused.empty()) {
+        if (reason)
+            *reason = std::move(refused);
+        return false;
+    }
+
     m.ClearAtoms();
     m.ClearWires();
     m.SetAngleX(0);
     m.SetAngleY(0);
     m.SetAngleZ(0);
     m.BallFactor = 1.0;
-
-    fxml::TXML xml;
-    xml.LoadFromStrings(lines);
     // A document without any element keeps the title; otherwise the title element decides.
     if (!xml.Items().empty()) {
         std::string title;
         xml.FindText("title", title);
         m.SetTitle(title);
     }
-
-    Section section = Section::BeforeRoot;
-    fxml::TAttributes attributes;
-    for (const fxml::TXMLItem& item : xml.Items()) {
-        const std::string_view name = item.Name();
-        if (SameTextAscii(name, "tevanochem")) {
-            section = Section::InRoot;
+    for (size_t i = 0; i < layout.Roles.size(); ++i) {
+        if (layout.Roles[i] == TChemRole::Ignored)
             continue;
-        }
-        if (section == Section::BeforeRoot)
-            continue;
-        if (SameTextAscii(name, "atoms")) {
-            section = Section::InAtoms;
-        } else if (SameTextAscii(name, "wires")) {
-            section = Section::InWires;
-        } else if (SameTextAscii(name, "settings")) {
-            fxml::ParseAttributes(item.Tag, attributes);
+        fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
+        switch (layout.Roles[i]) {
+        case TChemRole::Settings:
             ReadSettings(m, attributes);
-        } else if (section == Section::InAtoms) {
-            fxml::ParseAttributes(item.Tag, attributes);
+            break;
+        case TChemRole::Atom:
             ReadAtom(m, attributes);
-        } else if (section == Section::InWires) {
-            fxml::ParseAttributes(item.Tag, attributes);
+            break;
+        case TChemRole::Wire:
             ReadWire(m, attributes);
+            break;
+        case TChemRole::Ignored:
+            break;
         }
     }
     m.FitToView();

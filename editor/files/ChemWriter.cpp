@@ -1,27 +1,15 @@
 #include "ChemWriter.h"
 
+#include "ChemLayout.h"
+#include "FlatXml.h"
 #include "editor/core/Molekula.h"
 #include "platform/Numbers.h"
 #include "shared/Texts.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace {
-
-// Whether line contains a tag word (it starts with '<'), comparing ASCII letters without
-// regard to case.
-bool ContainsTag(std::string_view line, std::string_view word) {
-    for (size_t i = line.find('<'); i != std::string_view::npos; i = line.find('<', i + 1))
-        if (SameTextAscii(line.substr(i, word.size()), word))
-            return true;
-    return false;
-}
-
-// A root start tag the reader accepts: exactly "<tevanochem>", or the name followed by a
-// space and attributes.
-bool IsRootStart(std::string_view line) {
-    return ContainsTag(line, "<tevanochem>") || ContainsTag(line, "<tevanochem ");
-}
 
 void AppendInt(std::string& out, int64_t value) {
     char buf[24];
@@ -77,6 +65,62 @@ void AppendBlocks(const TMolekula& m, platform::Lines& out) {
     out.emplace_back("\t</wires>");
 }
 
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Copies the kept text into lines, leaving out the stretches the reader reads (they are
+// rebuilt) and putting the new blocks just after the root start tag. A line is copied as
+// it was unless a stretch or the insertion point falls into it; what then remains of it
+// becomes a line of its own on each side of the insertion point, and is dropped when
+// only white space remains (the indentation of a removed settings line, for example).
+class TKeptCopy {
+public:
+    TKeptCopy(std::string_view text, platform::Lines& out) : text(text), out(out) {}
+
+    void CopyUpTo(size_t to) {
+        while (pos < to) {
+            const size_t lineEnd = text.find("\r\n", pos);
+            if (lineEnd == std::string_view::npos || lineEnd >= to) {
+                line.append(text.substr(pos, to - pos));
+                pos = to;
+                return;
+            }
+            line.append(text.substr(pos, lineEnd - pos));
+            EndLine();
+            pos = lineEnd + 2;
+        }
+    }
+    void Skip(size_t to) {
+        touched = true;
+        pos = to;
+    }
+    void EndLine() {
+        if (!touched || !IsBlank(line))
+            out.push_back(std::move(line));
+        line.clear();
+        touched = false;
+    }
+    // Copies the rest; a tag that ran to the end of the text leaves a last line open.
+    void Finish() {
+        CopyUpTo(text.size());
+        if (!line.empty() || touched)
+            EndLine();
+    }
+    void Split() {
+        touched = true;
+        EndLine();
+        touched = true;
+    }
+
+private:
+    std::string_view text;
+    platform::Lines& out;
+    std::string line;     // the line being copied
+    bool touched = false; // part of the line was left out or moved
+    size_t pos = 0;
+};
+
 } // namespace
 
 platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
@@ -90,44 +134,27 @@ platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
         return out;
     }
 
-    // Keep every line but the old settings line and the old atoms and wires blocks, and
-    // note where the new ones go: after the root start tag.
-    size_t insertAt = 0;
-    bool haveRoot = false;
-    bool inBlock = false;
-    size_t i = 0;
-    for (; i < kept.size(); ++i) {
-        const std::string& line = kept[i];
-        if (IsRootStart(line)) {
-            out.push_back(line);
-            insertAt = out.size();
-            haveRoot = true;
-        } else if (ContainsTag(line, "<settings")) {
-            continue;
-        } else if (ContainsTag(line, "<atoms>") || ContainsTag(line, "<wires>")) {
-            inBlock = true;
-        } else if (ContainsTag(line, "</atoms>") || ContainsTag(line, "</wires>")) {
-            inBlock = false;
-        } else if (ContainsTag(line, "</tevanochem>")) {
-            break;
-        } else if (!inBlock) {
-            out.push_back(line);
-        }
-    }
-    out.insert(out.end(), kept.begin() + ptrdiff_t(i), kept.end());
-
-    platform::Lines blocks;
-    blocks.reserve(m.Atoms.size() + m.Wires.size() + 5);
-    if (!haveRoot) {
+    fxml::TXML xml;
+    xml.LoadFromStrings(kept);
+    const TChemLayout layout = ChemLayout(xml);
+    TKeptCopy copy(xml.Source(), out);
+    if (layout.RootEnd == std::string::npos) {
         // Without a root start tag the reader would skip the new blocks; wrap them in a
         // root of their own after everything that was kept.
-        insertAt = out.size();
-        blocks.emplace_back("<tevanochem>");
+        copy.Finish();
+        out.emplace_back("<tevanochem>");
+        AppendBlocks(m, out);
+        out.emplace_back("</tevanochem>");
+        return out;
     }
-    AppendBlocks(m, blocks);
-    if (!haveRoot)
-        blocks.emplace_back("</tevanochem>");
-    out.insert(out.begin() + ptrdiff_t(insertAt), std::make_move_iterator(blocks.begin()),
-               std::make_move_iterator(blocks.end()));
+    // Stretches the reader reads all lie after the root start tag.
+    copy.CopyUpTo(layout.RootEnd);
+    copy.Split();
+    AppendBlocks(m, out);
+    for (const TChemSpan& span : layout.Read) {
+        copy.CopyUpTo(span.Begin);
+        copy.Skip(span.End);
+    }
+    copy.Finish();
     return out;
 }

@@ -50,8 +50,6 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
         StartNewDocument(m, doc);
         return true;
     }
-    doc.ReadOnlyFile = !platform::IsFileWritable(name);
-
     const std::string ext = platform::ExtractFileExt(name);
     const bool chem = SameTextAscii(ext, ".chem");
     const ImportFormat* importer = chem ? nullptr : FindImportFormat(ext);
@@ -60,26 +58,29 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
                             ext.empty() ? "the file has no extension"
                                         : "files of type " + ext + " cannot be opened");
 
+    // Nothing of the document or the molecule changes until the file has been read and
+    // accepted, so a failed open leaves everything as it was.
     platform::Lines lines;
     std::string reason;
     if (!platform::ReadFileLines(name, lines, &reason))
         return LoadingError(error, name, reason);
     try {
         if (importer) {
-            m.Imported = true;
             platform::Lines converted;
-            if (importer->Convert(lines, converted) != 0)
-                return LoadingError(error, name, "the file's content could not be converted");
+            if (!importer->Convert(lines, converted, reason) ||
+                !LoadFromStrings(m, converted, &reason))
+                return LoadingError(error, name, reason);
             doc.KeptLines.clear();
-            LoadFromStrings(m, converted);
         } else {
-            m.Imported = false;
+            if (!LoadFromStrings(m, lines, &reason))
+                return LoadingError(error, name, reason);
             doc.KeptLines = std::move(lines);
-            LoadFromStrings(m, doc.KeptLines);
         }
     } catch (const std::exception& e) {
         return LoadingError(error, name, e.what());
     }
+    m.Imported = importer != nullptr;
+    doc.ReadOnlyFile = !platform::IsFileWritable(name);
     doc.FileName = name;
     if (m.Title.empty())
         m.SetTitle(platform::ChangeFileExt(platform::ExtractFileName(name), ""));

@@ -38,8 +38,9 @@ struct TDocument {
 // through their importer (Importers.h); an unknown extension fails. An empty name starts
 // a new, empty document and always succeeds. On success FileName is the name and an
 // untitled molecule takes the file name (without folder and last extension) as its
-// title. A failure before the molecule is replaced leaves the molecule and KeptLines as
-// they were.
+// title. A failed open (unreadable file, importer or reader refusal) changes nothing: the
+// molecule, Imported, ReadOnlyFile, FileName and KeptLines stay as they were; error then
+// carries the "Loading error" text id for the window and the reason for a terminal.
 bool OpenFile(TMolekula& molecule, TDocument& document, const std::string& name,
               TFileError* error = nullptr);
 

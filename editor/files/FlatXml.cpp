@@ -74,8 +74,16 @@ std::string_view TXMLItem::Name() const {
     return Tag.substr(0, Tag.find(' '));
 }
 
+std::string_view TXMLClosing::Name() const {
+    std::string_view name = Tag.substr(2);
+    if (!name.empty() && name.back() == '>')
+        name.remove_suffix(1);
+    return name.substr(0, name.find(' '));
+}
+
 void TXML::LoadFromStrings(const platform::Lines& lines) {
     items.clear();
+    closings.clear();
     texts.clear();
     documentText = -1;
     source = platform::JoinLines(lines);
@@ -115,6 +123,7 @@ void TXML::LoadFromStrings(const platform::Lines& lines) {
         if (token.size() <= 2 || token[1] == '!' || token[1] == '?')
             continue;
         if (token[1] == '/') {
+            closings.push_back({items.size(), token});
             if (--depth >= 0 && current >= 0)
                 current = items[size_t(current)].Parent;
             continue;

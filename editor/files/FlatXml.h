@@ -54,6 +54,16 @@ struct TXMLItem {
     std::string_view Name() const;
 };
 
+// A closing tag and where it stood among the items.
+struct TXMLClosing {
+    size_t ItemsBefore = 0; // how many items came before it in document order
+    std::string_view Tag;   // view into the TXML's text: the whole token, "</atoms>"
+
+    // The closed element's name as the .chem reader compares it: the text after "</" up to
+    // the first space or the closing '>'.
+    std::string_view Name() const;
+};
+
 class TXML {
 public:
     TXML() = default;
@@ -64,6 +74,15 @@ public:
     void LoadFromStrings(const platform::Lines& lines);
 
     const std::vector<TXMLItem>& Items() const { return items; }
+    const std::vector<TXMLClosing>& Closings() const { return closings; }
+    // The text that was parsed: the lines, each followed by CR LF. Item tags and closing
+    // tags are views into it, so their offsets place them in the lines.
+    std::string_view Source() const { return source; }
+    // Offsets of an item's whole tag token, '<' to '>' included.
+    size_t TagBegin(const TXMLItem& item) const {
+        return size_t(item.Tag.data() - source.data()) - 1;
+    }
+    size_t TagEnd(const TXMLItem& item) const { return TagBegin(item) + item.Tag.size() + 2; }
     // Character data of an item, each piece preceded by one space; index -1 gives the
     // document item's.
     const std::string& Text(int32_t index) const;
@@ -74,6 +93,7 @@ public:
 private:
     std::string source;
     std::vector<TXMLItem> items;
+    std::vector<TXMLClosing> closings;
     std::vector<std::string> texts; // only items that received text have an entry
     int32_t documentText = -1;
 };

@@ -6,11 +6,13 @@
 
 #include "platform/TextFile.h"
 
+#include <string>
 #include <string_view>
 
-// Converts a file's lines into .chem lines; returns 0 when the output holds the document,
-// any other value when the input could not be converted.
-using ImportFunction = int (*)(const platform::Lines& input, platform::Lines& output);
+// Converts a file's lines into .chem lines; false, with the reason for a terminal, when the
+// input could not be converted.
+using ImportFunction = bool (*)(const platform::Lines& input, platform::Lines& output,
+                                std::string& reason);
 
 struct ImportFormat {
     std::string_view Extension; // with its point, lower case: ".mol"

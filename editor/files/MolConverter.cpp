@@ -34,6 +34,11 @@ void AddAtom(mxml::TXMLNode& atoms, int number, std::string_view line) {
     item->SetAttribute("z", conv::FormatCoordinate(z));
 }
 
+bool Refuse(std::string& reason, const char* why) {
+    reason = why;
+    return false;
+}
+
 void AddBond(mxml::TXMLNode& wires, std::string_view line) {
     mxml::TXMLNode* item = wires.AddChild("item");
     item->SetAttribute("id1", Trim(Columns(line, 1, 3)));
@@ -43,20 +48,20 @@ void AddBond(mxml::TXMLNode& wires, std::string_view line) {
 
 } // namespace
 
-int ConvertMol(const platform::Lines& input, platform::Lines& output) {
+bool ConvertMol(const platform::Lines& input, platform::Lines& output, std::string& reason) {
     output.clear();
     if (input.empty())
-        return MolNoLines;
+        return Refuse(reason, "the file is empty");
     // Header lines 1 to 3 and the counts line.
     if (input.size() < 4)
-        return MolBadCounts;
+        return Refuse(reason, "no counts line after the three header lines");
     const std::string& counts = input[3];
     if (counts.find("V3000") != std::string::npos)
-        return MolV3000;
+        return Refuse(reason, "V3000 molfiles are not supported");
     int32_t atomsLeft = 0, bondsLeft = 0;
     if (!platform::ParseInt(Columns(counts, 1, 3), atomsLeft) ||
         !platform::ParseInt(Columns(counts, 4, 6), bondsLeft))
-        return MolBadCounts;
+        return Refuse(reason, "the counts line does not start with an atom and a bond count");
 
     mxml::TXML doc;
     mxml::TXMLNode* root = conv::StartDocument(doc);
@@ -80,5 +85,5 @@ int ConvertMol(const platform::Lines& input, platform::Lines& output) {
         }
     }
     output = doc.ToLines();
-    return MolOk;
+    return true;
 }

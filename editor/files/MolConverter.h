@@ -7,14 +7,9 @@
 
 #include "platform/TextFile.h"
 
-// Result codes of ConvertMol.
-constexpr int MolOk = 0;
-constexpr int MolNoLines = -1;
-// No counts line, or one whose columns 1-3 and 4-6 are not two integers.
-constexpr int MolBadCounts = -2;
-// A V3000 connection table: its atoms are not in the columns this reader knows.
-constexpr int MolV3000 = -3;
+#include <string>
 
-// Clears output and, on MolOk, fills it with the .chem document; on any other result the
-// output stays empty.
-int ConvertMol(const platform::Lines& input, platform::Lines& output);
+// Fills output with the .chem document and returns true; returns false with the reason
+// (for example "V3000 molfiles are not supported") and an empty output when the lines are
+// not a molfile this reader knows.
+bool ConvertMol(const platform::Lines& input, platform::Lines& output, std::string& reason);

@@ -150,7 +150,7 @@ std::vector<std::pair<int32_t, int32_t>> CollectPairs(const std::vector<Record>&
 
 } // namespace
 
-int ConvertPdb(const platform::Lines& input, platform::Lines& output) {
+bool ConvertPdb(const platform::Lines& input, platform::Lines& output, std::string& reason) {
     output.clear();
     const std::vector<Record> records = SplitRecords(input);
 
@@ -159,8 +159,10 @@ int ConvertPdb(const platform::Lines& input, platform::Lines& output) {
     AddHeaderCopies(*root, records);
     AddMatrix(*root, records, "SCALE", "scale");
     AddMatrix(*root, records, "ORIGX", "origx");
-    if (AddAtoms(*root->AddChild("atoms"), records) == 0)
-        return PdbNoAtoms;
+    if (AddAtoms(*root->AddChild("atoms"), records) == 0) {
+        reason = "no atom records";
+        return false;
+    }
     const auto pairs = CollectPairs(records);
     if (!pairs.empty()) {
         mxml::TXMLNode* wires = root->AddChild("wires");
@@ -171,5 +173,5 @@ int ConvertPdb(const platform::Lines& input, platform::Lines& output) {
         }
     }
     output = doc.ToLines();
-    return PdbOk;
+    return true;
 }

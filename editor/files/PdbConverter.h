@@ -8,11 +8,9 @@
 
 #include "platform/TextFile.h"
 
-// Result codes of ConvertPdb.
-constexpr int PdbOk = 0;
-// No ATOM or HETATM record with readable coordinates: nothing to show.
-constexpr int PdbNoAtoms = -1;
+#include <string>
 
-// Clears output and, on PdbOk, fills it with the .chem document; on any other result the
-// output stays empty.
-int ConvertPdb(const platform::Lines& input, platform::Lines& output);
+// Fills output with the .chem document and returns true; returns false with the reason
+// ("no atom records": no ATOM or HETATM record with readable coordinates) and an empty
+// output when there is nothing to show.
+bool ConvertPdb(const platform::Lines& input, platform::Lines& output, std::string& reason);

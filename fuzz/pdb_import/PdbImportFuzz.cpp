@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const platform::Lines input =
         platform::SplitLines(std::string(reinterpret_cast<const char*>(data), size));
     platform::Lines chem;
-    if (ConvertPdb(input, chem) == PdbOk) {
+    if (std::string reason; ConvertPdb(input, chem, reason)) {
         static TMolekula molecule;
         LoadFromStrings(molecule, chem);
     }

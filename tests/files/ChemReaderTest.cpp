@@ -64,7 +64,6 @@ TEST(ChemReaderTest, SampleWithCommasPointsOrByteOrderMarkGivesTheSameMolecule) 
 }
 
 TEST(ChemReaderTest, AtomIdsChooseSlots) {
-    const std::string huge = std::to_string(MaxAtomSlots + 1);
     struct Case {
         std::string items;
         const char* layout;
@@ -77,11 +76,8 @@ TEST(ChemReaderTest, AtomIdsChooseSlots) {
          "<item id=\"0\" symbol=\"S\"/><item id=\"-4\" symbol=\"P\"/>",
          "-,-,C,N,O,S,P"},
         {"<item id=\"1\" symbol=\"C\"/><item id=\"1\" symbol=\"N\"/>", "N"},
-        // Ids beyond the slot bound would ask for billions of empty slots: they append.
-        {"<item id=\"2\" symbol=\"C\"/><item id=\"2000000000\" symbol=\"N\"/>"
-         "<item id=\"" +
-             huge + "\" symbol=\"O\"/><item id=\"99999999999\" symbol=\"S\"/>",
-         "-,C,N,O,S"},
+        // A second sign makes the id a non-number, which appends.
+        {"<item id=\"2\" symbol=\"C\"/><item id=\"--5\" symbol=\"N\"/>", "-,C,N"},
         {"<item id=\"1\" symbol=\"xx\"/>", "XX"},
     };
     for (const Case& c : cases) {
@@ -90,10 +86,55 @@ TEST(ChemReaderTest, AtomIdsChooseSlots) {
         EXPECT_EQ(Slots(m), c.layout) << c.items;
     }
 
+    // The largest id is honoured, and a wire to it is kept.
     TMolekula m;
-    LoadText(m, InRoot(AtomsBlock("<item id=\"" + std::to_string(MaxAtomSlots) + "\"/>")));
+    const std::string largest = std::to_string(MaxAtomSlots);
+    LoadText(m, InRoot(AtomsBlock("<item id=\"1\"/><item id=\"" + largest + "\"/>") +
+                       "<wires><item id1=\"1\" id2=\"" + largest + "\"/></wires>"));
     EXPECT_EQ(m.SlotCount(), MaxAtomSlots);
+    EXPECT_EQ(m.AtomCount(), 2);
+    EXPECT_EQ(WireList(m), "1-" + largest + ":1");
+}
+
+// A larger integer id would have to be renumbered and its wires lost: the document is
+// refused with the reason, and the molecule stays as it was.
+TEST(ChemReaderTest, AtomIdsBeyondTheBoundRefuseTheDocument) {
+    const std::string beyond = std::to_string(MaxAtomSlots + 1);
+    for (const std::string& id : {beyond, "+" + beyond, "0" + beyond, std::string("2000000000"),
+                                  std::string("99999999999999999999")}) {
+        TMolekula m;
+        const int slotCount = m.SlotCount();
+        std::string reason;
+        EXPECT_FALSE(LoadFromStrings(
+            m, platform::SplitLines(InRoot(AtomsBlock("<item id=\"" + id + "\"/>"))), &reason))
+            << id;
+        EXPECT_EQ(reason, "atom id " + id + " is larger than the largest supported id " +
+                              std::to_string(MaxAtomSlots));
+        EXPECT_EQ(m.SlotCount(), slotCount) << id;
+        EXPECT_EQ(m.Title, "Tevano Chemistry");
+    }
+    // Outside the atoms block such an id means nothing.
+    TMolekula m;
+    EXPECT_TRUE(LoadFromStrings(m, platform::SplitLines(InRoot("<note id=\"" + beyond + "\"/>" +
+                                                               AtomsBlock("<item id=\"1\"/>")))));
     EXPECT_EQ(m.AtomCount(), 1);
+}
+
+// A section ends at its own closing tag: elements after it are neither atoms nor wires,
+// also when they carry atom or wire attributes.
+TEST(ChemReaderTest, ClosingTagsEndSections) {
+    TMolekula m;
+    LoadText(m, InRoot(R"(<atoms><item id="1" symbol="C"/><item id="2" symbol="O"/></ATOMS>
+<note id="3" symbol="N"/>
+<wires><item id1="1" id2="2"/></wires>
+<link id1="2" id2="1"/>
+<title>t</title>
+<atoms><item id="4" symbol="S"/>
+<wires>
+<item id1="4" id2="1"/>)"));
+    // An unclosed section runs until the next one starts.
+    EXPECT_EQ(Slots(m), "C,O,-,S");
+    EXPECT_EQ(WireList(m), "1-2:1,4-1:1");
 }
 
 TEST(ChemReaderTest, Wires) {
@@ -160,11 +201,11 @@ TEST(ChemReaderTest, SectionsAndNames) {
          "-,N", 1.0},
         // Names match in any letter case, attribute names too.
         {R"(<TevanoChem><ATOMS><Item ID="1" SYMBOL="o"/></ATOMS></TevanoChem>)", "O", 1.0},
-        // Elements in the root outside a block are ignored; after </atoms> items are still
-        // atoms until another block starts; any element inside a block is an item.
-        {R"(<tevanochem><item id="9"/><atoms></atoms><x id="1" symbol="C"/><wires>
-<atom id="1" symbol="N"/></wires></tevanochem>)",
-         "C", 1.0},
+        // Elements in the root outside a block are ignored, also after a block's closing
+        // tag; any element inside a block is an item.
+        {R"(<tevanochem><item id="9"/><atoms><y id="2" symbol="O"/></atoms><x id="1" symbol="C"/>
+<wires><atom id="1" symbol="N"/></wires></tevanochem>)",
+         "-,O", 1.0},
         {"no markup at all", "", 1.0},
     };
     for (const Case& c : cases) {

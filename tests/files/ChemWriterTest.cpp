@@ -130,9 +130,9 @@ TEST(ChemWriterTest, KeptLinesSurvive) {
     EXPECT_EQ(reread.AtomCount(), 2);
 }
 
-// Kept lines without the plain root start tag: the new blocks must still end up where
-// the reader finds them, and no kept line may be lost.
-TEST(ChemWriterTest, KeptLinesWithoutPlainRootStart) {
+// The new blocks go just after the first root start tag the reader accepts, with or
+// without attributes, and no kept line may be lost.
+TEST(ChemWriterTest, NewBlocksFollowTheFirstRootStart) {
     TMolekula m;
     LoadText(m, SmallDocument);
     struct Case {
@@ -141,6 +141,9 @@ TEST(ChemWriterTest, KeptLinesWithoutPlainRootStart) {
     };
     const Case cases[] = {
         {{"<?xml version=\"1.0\"?>", "<tevanochem version=\"2\">", "<note/>", "</tevanochem>"}, 2},
+        // A later root start tag, plain or not, does not move them.
+        {{"<tevanochem>", "<note/>", "<tevanochem version=\"2\">", "</tevanochem>"}, 1},
+        {{"<tevanochem version=\"2\">", "<note/>", "<tevanochem>", "</tevanochem>"}, 1},
         // No root at all: a root of its own is added after everything kept.
         {{"<?xml version=\"1.0\"?>", "<note>only</note>"}, 3},
     };

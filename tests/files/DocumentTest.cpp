@@ -44,25 +44,46 @@ TEST(DocumentTest, OpenChemFile) {
     }
 }
 
-TEST(DocumentTest, FailedOpenChangesNeitherMoleculeNorKeptLines) {
+// Whatever the cause, a failed open changes nothing: not the molecule, the kept lines,
+// the file name, the import mark nor the read-only mark.
+TEST(DocumentTest, FailedOpenChangesNothing) {
     TestDir dir;
     const std::string current = dir.Write("current.chem", TitledDocument);
     dir.Write("notes.txt", UntitledDocument);
     dir.Write("molecule", UntitledDocument);
+    dir.Write("v3000.mol", "name\r\nprogram\r\n\r\n  0  0  0     0  0            999 V3000\r\n");
+    dir.Write("huge.chem", "<tevanochem><atoms><item id=\"1\"/><item id=\"16777217\"/>"
+                           "</atoms></tevanochem>\r\n");
     QDir().mkpath(QString::fromStdString(dir.Path("folder.chem")));
-    for (const char* name : {"missing.chem", "notes.txt", "molecule", "folder.chem"}) {
+    struct Case {
+        const char* name;
+        const char* reason; // the reason for the terminal, when the test pins it
+    } cases[] = {
+        {"missing.chem", nullptr},
+        {"notes.txt", "files of type .txt cannot be opened"},
+        {"molecule", "the file has no extension"},
+        {"folder.chem", nullptr},
+        {"v3000.mol", "V3000 molfiles are not supported"},
+        {"huge.chem", "atom id 16777217 is larger than the largest supported id 16777216"},
+    };
+    for (const Case& c : cases) {
         TMolekula m;
         TDocument doc;
         ASSERT_TRUE(OpenFile(m, doc, current));
         const platform::Lines kept = doc.KeptLines;
         TFileError error;
-        EXPECT_FALSE(OpenFile(m, doc, dir.Path(name), &error)) << name;
+        EXPECT_FALSE(OpenFile(m, doc, dir.Path(c.name), &error)) << c.name;
         EXPECT_EQ(error.TextId, TextLoadingError);
         EXPECT_EQ(error.Text, "Loading error");
-        EXPECT_EQ(error.FileName, dir.Path(name));
-        EXPECT_FALSE(error.Reason.empty());
-        EXPECT_EQ(m.Title, "Water");
-        EXPECT_EQ(m.AtomCount(), 1);
+        EXPECT_EQ(error.FileName, dir.Path(c.name));
+        if (c.reason)
+            EXPECT_EQ(error.Reason, c.reason);
+        else
+            EXPECT_FALSE(error.Reason.empty());
+        EXPECT_EQ(m.Title, "Water") << c.name;
+        EXPECT_EQ(m.AtomCount(), 1) << c.name;
+        EXPECT_FALSE(m.Imported) << c.name;
+        EXPECT_FALSE(doc.ReadOnlyFile) << c.name;
         EXPECT_EQ(doc.FileName, current);
         EXPECT_EQ(doc.KeptLines, kept);
     }

@@ -68,6 +68,8 @@ TEST(FlatXmlTest, Attributes) {
         {"item b=\"\" c=\"3\"", {"c=3"}},
         // An attribute glued to the previous closing quote is lost.
         {"item a=\"1\"b=\"2\" c=\"3\"", {"a=1", "c=3"}},
+        // An equals sign inside a quoted value belongs to the value.
+        {"item symbol=\"N=O\" x=\"1=5\" id2=\"=2\"", {"symbol=N=O", "x=1=5", "id2==2"}},
         {"item", {}},
         {"item a=\"unterminated", {}},
     };

@@ -8,6 +8,12 @@ using platform::Lines;
 
 namespace {
 
+// Converts, forgetting the reason of a failure.
+bool Convert(const Lines& input, Lines& chem) {
+    std::string reason;
+    return ConvertMol(input, chem, reason);
+}
+
 // Three header lines, then the given lines.
 Lines Molfile(std::initializer_list<std::string> body) {
     Lines lines = {"name", "  program", "comment"};
@@ -19,7 +25,7 @@ Lines Molfile(std::initializer_list<std::string> body) {
 
 TEST(MolConverter, RealFileGivesEveryAtomAndBond) {
     Lines chem;
-    ASSERT_EQ(ConvertMol(ReadTestLines("mol/cyclohexane.mol"), chem), MolOk);
+    ASSERT_TRUE(Convert(ReadTestLines("mol/cyclohexane.mol"), chem));
     EXPECT_EQ(chem[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     EXPECT_EQ(chem[1], "<tevanochem>");
     EXPECT_EQ(chem.back(), "</tevanochem>");
@@ -44,7 +50,7 @@ TEST(MolConverter, RealFileGivesEveryAtomAndBond) {
 
 TEST(MolConverter, BondTypesPassThroughAndBlankCountFieldsAreRead) {
     Lines chem;
-    ASSERT_EQ(ConvertMol(ReadTestLines("mol/github360.mol"), chem), MolOk);
+    ASSERT_TRUE(Convert(ReadTestLines("mol/github360.mol"), chem));
     EXPECT_EQ(SectionItems(chem, "atoms").size(), 10u);
     const auto wires = SectionItems(chem, "wires");
     ASSERT_EQ(wires.size(), 11u);
@@ -53,37 +59,45 @@ TEST(MolConverter, BondTypesPassThroughAndBlankCountFieldsAreRead) {
               6);
 }
 
-TEST(MolConverter, FailuresLeaveTheOutputEmpty) {
+TEST(MolConverter, FailuresGiveAReasonAndLeaveTheOutputEmpty) {
+    const std::string badCounts = "the counts line does not start with an atom and a bond count";
+    const std::string v3000 = "V3000 molfiles are not supported";
     struct Case {
         const char* what;
         Lines input;
-        int result;
+        std::string reason;
     } cases[] = {
-        {"no lines", {}, MolNoLines},
-        {"header lines only, no counts line", {"a", "b", "c"}, MolBadCounts},
-        {"counts line is a word", Molfile({"counts"}), MolBadCounts},
-        {"bond count missing", Molfile({"  3"}), MolBadCounts},
-        {"trailing space inside the atom count", Molfile({" 3   2"}), MolBadCounts},
+        {"no lines", {}, "the file is empty"},
+        {"header lines only, no counts line",
+         {"a", "b", "c"},
+         "no counts line after the three header lines"},
+        {"counts line is a word", Molfile({"counts"}), badCounts},
+        {"bond count missing", Molfile({"  3"}), badCounts},
+        {"trailing space inside the atom count", Molfile({" 3   2"}), badCounts},
+        {"a second sign in the atom count", Molfile({"--3  2"}), badCounts},
         {"V3000 table", Molfile({"  0  0  0     0  0            999 V3000", "M  V30 BEGIN CTAB"}),
-         MolV3000},
+         v3000},
         {"V3000 with counts that look usable", Molfile({"  1  0  0  0  0  0            999 V3000"}),
-         MolV3000},
+         v3000},
     };
     for (const Case& c : cases) {
         Lines chem = {"stale"};
-        EXPECT_EQ(ConvertMol(c.input, chem), c.result) << c.what;
+        std::string reason;
+        EXPECT_FALSE(ConvertMol(c.input, chem, reason)) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
         EXPECT_TRUE(chem.empty()) << c.what;
     }
     Lines chem;
-    EXPECT_EQ(ConvertMol(ReadTestLines("mol/Issue3432136_2.v3k.mol"), chem), MolV3000);
+    std::string reason;
+    EXPECT_FALSE(ConvertMol(ReadTestLines("mol/Issue3432136_2.v3k.mol"), chem, reason));
+    EXPECT_EQ(reason, v3000);
 }
 
 TEST(MolConverter, FixedColumnsOfCountsAndAtomLines) {
     Lines chem;
-    ASSERT_EQ(ConvertMol(Molfile({"002001", "00000.3097-0001.1116-0000.366  C",
-                                  "    1,5000    0.0000   -2.0000 Cl  0  0", "  1  2  2"}),
-                         chem),
-              MolOk);
+    ASSERT_TRUE(Convert(Molfile({"002001", "00000.3097-0001.1116-0000.366  C",
+                                 "    1,5000    0.0000   -2.0000 Cl  0  0", "  1  2  2"}),
+                        chem));
     EXPECT_EQ(SectionItems(chem, "atoms"),
               (std::vector<std::string>{
                   "id=\"1\" symbol=\"C\" x=\"0.3097\" y=\"-1.1116\" z=\"-0.3660\"",
@@ -125,7 +139,7 @@ TEST(MolConverter, AtomBlockCountsEveryLineAndShortFilesKeepWhatWasRead) {
     };
     for (const Case& c : cases) {
         Lines chem;
-        ASSERT_EQ(ConvertMol(c.input, chem), MolOk) << c.what;
+        ASSERT_TRUE(Convert(c.input, chem)) << c.what;
         std::vector<std::string> ids;
         for (const std::string& item : SectionItems(chem, "atoms"))
             ids.push_back(item.substr(4, item.find('"', 4) - 4));

@@ -19,9 +19,14 @@ std::string AtomLine(const char* serial, const char* name, const char* element,
     return line;
 }
 
+bool Convert(const Lines& input, Lines& chem) {
+    std::string reason;
+    return ConvertPdb(input, chem, reason);
+}
+
 std::vector<std::string> Wires(const Lines& input) {
     Lines chem;
-    EXPECT_EQ(ConvertPdb(input, chem), PdbOk);
+    EXPECT_TRUE(Convert(input, chem));
     return SectionItems(chem, "wires");
 }
 
@@ -29,7 +34,7 @@ std::vector<std::string> Wires(const Lines& input) {
 
 TEST(PdbConverter, LigandBondsListedFromBothEndsAppearOnce) {
     Lines chem;
-    ASSERT_EQ(ConvertPdb(ReadTestLines("pdb/1dwd_ligand.pdb"), chem), PdbOk);
+    ASSERT_TRUE(Convert(ReadTestLines("pdb/1dwd_ligand.pdb"), chem));
     const auto atoms = SectionItems(chem, "atoms");
     ASSERT_EQ(atoms.size(), 37u);
     EXPECT_EQ(atoms[0], "id=\"2362\" symbol=\"S\" x=\"29.3410\" y=\"12.4380\" z=\"27.0580\"");
@@ -43,7 +48,7 @@ TEST(PdbConverter, LigandBondsListedFromBothEndsAppearOnce) {
 
 TEST(PdbConverter, ProteinEntryKeepsHeadersMatricesAtomsAndDisulfides) {
     Lines chem;
-    ASSERT_EQ(ConvertPdb(ReadTestLines("pdb/1crn.pdb"), chem), PdbOk);
+    ASSERT_TRUE(Convert(ReadTestLines("pdb/1crn.pdb"), chem));
     EXPECT_EQ(SectionTexts(chem, "header").size(), 1u);
     EXPECT_EQ(SectionTexts(chem, "remark").size(), 224u);
     EXPECT_EQ(SectionTexts(chem, "author").size(), 1u);
@@ -91,7 +96,7 @@ TEST(PdbConverter, SerialAndElementColumns) {
     };
     for (const Case& c : cases) {
         Lines chem;
-        ASSERT_EQ(ConvertPdb({c.line}, chem), PdbOk) << c.what;
+        ASSERT_TRUE(Convert({c.line}, chem)) << c.what;
         const auto atoms = SectionItems(chem, "atoms");
         ASSERT_EQ(atoms.size(), 1u) << c.what;
         EXPECT_TRUE(atoms[0].starts_with(c.item)) << c.what << ": " << atoms[0];
@@ -128,7 +133,33 @@ TEST(PdbConverter, NoReadableAtomIsAFailure) {
     for (const Lines& input : {Lines{}, Lines{"HEADER    NOTHING", "END"},
                                Lines{AtomLine("1", " C  ", " C", "   x.000")}}) {
         Lines chem = {"stale"};
-        EXPECT_EQ(ConvertPdb(input, chem), PdbNoAtoms);
+        std::string reason;
+        EXPECT_FALSE(ConvertPdb(input, chem, reason));
+        EXPECT_EQ(reason, "no atom records");
         EXPECT_TRUE(chem.empty());
+    }
+}
+
+// Matrix values are read from their ten columns as they stand: leading spaces are
+// allowed, trailing ones make the record fail, and a line may end inside the last field.
+TEST(PdbConverter, MatrixColumnsAreNotTrimmed) {
+    struct Case {
+        const char* what;
+        const char* line;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"leading spaces",
+         "SCALE1      0.026221  0.000000  0.000000",
+         {"id=\"SCALE1\" x=\"0.0262\" y=\"0.0000\" z=\"0.0000\""}},
+        {"line ends inside the last field",
+         "SCALE2      0.000000  0.018897      0.5",
+         {"id=\"SCALE2\" x=\"0.0000\" y=\"0.0189\" z=\"0.5000\""}},
+        {"trailing spaces in a field", "SCALE3    0.0       0.000000  0.000000", {}},
+        {"a trailing space after the last field", "SCALE3      0.000000  0.000000  0.01234 ", {}},
+    };
+    for (const Case& c : cases) {
+        Lines chem;
+        ASSERT_TRUE(Convert({c.line, AtomLine("1", " C  ", " C")}, chem)) << c.what;
+        EXPECT_EQ(SectionItems(chem, "scale"), c.items) << c.what;
     }
 }
