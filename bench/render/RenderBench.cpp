@@ -1,6 +1,7 @@
 // Draws the main view (800 x 600, with legend and title) of a few corpus proteins over
 // many frames with changing angles, as the auto-rotation does every 73 ms, and prints
-// the time per frame and the memory allocations per frame.
+// the time per frame and the memory allocations per frame; then a frame whose legend
+// holds 60,000 distinct elements.
 //
 // Every allocation goes through malloc (operator new included), so the program puts a
 // counting malloc in front of the C library's for the whole process.
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -97,6 +99,27 @@ void Bench(const std::string& name) {
                 worst, allocations);
 }
 
+// A frame whose legend lists 60,000 distinct symbols: the element census must stay
+// linear in the number of atoms.
+void BenchManySymbols() {
+    constexpr int Atoms = 60000;
+    constexpr int Repeats = 3;
+    TMolekula molecule;
+    molecule.ClearAtoms();
+    molecule.ClearWires();
+    for (int i = 0; i < Atoms; ++i)
+        molecule.AddAtom(i, "X" + std::to_string(i), i % 100, i % 7, i % 13);
+    molecule.SetViewSize(Width, Height);
+    molecule.FitToView();
+    const double cpuBefore = ThreadCpuMs();
+    for (int frame = 0; frame < Repeats; ++frame) {
+        molecule.SetAngleX(frame * 3.0);
+        molecule.DrawView();
+    }
+    std::printf("%-16s %6d atoms, each its own legend row  %7.2f ms/frame cpu\n", "many symbols",
+                Atoms, (ThreadCpuMs() - cpuBefore) / Repeats);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,5 +130,6 @@ int main(int argc, char** argv) {
                 Height, Frames);
     for (const char* name : {"1crn.pdb", "4hhb.pdb", "2btv_large.pdb"})
         Bench(name);
+    BenchManySymbols();
     return 0;
 }

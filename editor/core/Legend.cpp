@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 using platform::RoundHalfEven;
 
@@ -63,16 +65,18 @@ void TMolekula::DrawLegend(TBitmap& target, platform::TCanvas& canvas) {
         return;
     }
 
+    // One entry per symbol compared without regard to case, found through a map so that
+    // the census stays linear however many distinct symbols a molecule has.
     std::vector<TCensusEntry> entries;
+    std::unordered_map<std::string, size_t> entryOf;
     int maxD = 0, sumH = 0;
     for (const auto& atom : Atoms) {
         if (!atom)
             continue;
-        const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
-            return SameTextAscii(e.Symbol, atom->Ball.Symbol);
-        });
-        if (found != entries.end()) {
-            ++found->Count;
+        const auto [found, added] =
+            entryOf.try_emplace(UpperAscii(atom->Ball.Symbol), entries.size());
+        if (!added) {
+            ++entries[found->second].Count;
             continue;
         }
         entries.push_back({atom->Ball.Symbol, 1, atom.get()});

@@ -260,12 +260,27 @@ TEST_F(EmptyModel, FitToViewScalesByTheLargestExtent) {
     EXPECT_EQ(m.AtomAt(0)->X, 0);
 }
 
+// On every axis the half radius is added to the signed coordinate: a negative one
+// shrinks the extent, a positive one grows it.
 TEST_F(EmptyModel, FitToViewAddsTheHalfRadiusBeforeTheAbsoluteValue) {
-    m.AddAtom(-1, "H", 0, -2, 0);
-    m.AddAtom(3, "H", 0, 1, 0);
-    m.DeleteAtom(3);
-    m.FitToView();
     const double h = (17.0 / 15) / 2;
-    EXPECT_DOUBLE_EQ(m.Scale, 142.8 / (200 - h));
-    EXPECT_EQ(m.AtomAt(0)->Y, 0); // the only atom left is centred
+    struct Case {
+        double x, y, z;
+        double extent;
+    } cases[] = {
+        {-2, 0, 0, 200 - h}, {0, -2, 0, 200 - h}, {0, 0, -2, 200 - h},
+        {2, 0, 0, 200 + h},  {0, 0, 2, 200 + h},
+    };
+    for (const Case& c : cases) {
+        m.ClearAtoms();
+        m.AddAtom(-1, "H", c.x, c.y, c.z);
+        m.AddAtom(3, "H", 0, 1, 0);
+        m.DeleteAtom(3);
+        m.FitToView();
+        EXPECT_DOUBLE_EQ(m.Scale, 142.8 / c.extent) << c.x << " " << c.y << " " << c.z;
+        const TAtom& atom = *m.AtomAt(0); // the only atom left is centred
+        EXPECT_EQ(atom.X, 0);
+        EXPECT_EQ(atom.Y, 0);
+        EXPECT_EQ(atom.Z, 0);
+    }
 }

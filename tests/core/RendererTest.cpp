@@ -274,6 +274,44 @@ TEST_F(Renderer, LegendListsCarbonHydrogenOxygenFirst) {
     }
 }
 
+// Each row's symbol (bold) and count (right-aligned at maxD + 112) stand level with the
+// middle of its sample ball, and rows follow each other at the ball's height plus 7:
+// writing the expected texts where they belong changes no pixel.
+TEST_F(Renderer, LegendTextsBesideTheirBalls) {
+    const char* symbols[] = {"O", "H", "H", "N", "C"};
+    for (int i = 0; i < 5; ++i)
+        m.AddAtom(i, symbols[i], double(i), 0, 0);
+    m.FitToView();
+    m.Draw(target, 1, 0, 0, 0);
+
+    const struct {
+        const char* symbol;
+        std::string_view count;
+    } rows[] = {{"C", "1 pc"}, {"H", "2 pc"}, {"O", "1 pc"}, {"N", "1 pc"}};
+    auto size = [&](const char* symbol) { return m.Elements[size_t(m.FindElement(symbol))].Size; };
+    int maxD = 0;
+    for (const auto& row : rows)
+        maxD = std::max(maxD, platform::RoundHalfEven(size(row.symbol) * 14));
+    TBitmap expected = target;
+    {
+        platform::TCanvas canvas(expected);
+        canvas.SetBrush(0x202020);
+        const TFont regular{"Tahoma", 0xC0C0C0, 10, false};
+        const TFont bold{"Tahoma", 0xC0C0C0, 10, true};
+        int y = 27;
+        for (const auto& row : rows) {
+            const int u = platform::RoundHalfEven(size(row.symbol) * 7);
+            canvas.SetFont(regular);
+            const int dy = (2 * u - canvas.TextHeight()) / 2;
+            canvas.TextOut(maxD + 112 - canvas.TextWidth(row.count), y + dy, row.count, true);
+            canvas.SetFont(bold);
+            canvas.TextOut(maxD + 18, y + dy, std::string_view(row.symbol), true);
+            y += 2 * u + 7;
+        }
+    }
+    EXPECT_TRUE(expected.Picture() == target.Picture());
+}
+
 TEST_F(Renderer, SliderKnobAndPercentage) {
     m.AddAtom(0, "C", 0, 0, 0);
     m.FitToView();
@@ -325,19 +363,23 @@ TEST_F(Renderer, HiddenLegendLeavesOnlyTheButton) {
     EXPECT_EQ(CountPixels(Back, {0, 0, 200, 200}), 200 * 200);
 }
 
+// The title is written in the title font at x = 5, its text's height plus 2 above the
+// bottom edge, over the picture drawn without it.
 TEST_F(Renderer, DrawViewWritesTheTitle) {
     m.AddAtom(0, "C", 0, 0, 0);
     m.FitToView();
-    const TRect corner{0, 456 - 30, 200, 456};
-    for (const std::string title : {"", "Water"}) {
-        m.SetTitle(title);
-        m.DrawView();
-        int grey = 0;
-        for (int y = corner.Top; y < corner.Bottom; ++y)
-            for (int x = corner.Left; x < corner.Right; ++x)
-                grey += m.View.Pixel(x, y) == Grey;
-        EXPECT_EQ(grey > 0, !title.empty()) << title;
+    m.SetTitle("");
+    m.DrawView();
+    TBitmap expected = m.View;
+    {
+        platform::TCanvas canvas(expected);
+        canvas.SetFont({"Arial", Grey, 8, false});
+        canvas.TextOut(5, 456 - canvas.TextHeight() - 2, std::string_view("Water"), false);
     }
+    EXPECT_FALSE(expected.Picture() == m.View.Picture());
+    m.SetTitle("Water");
+    m.DrawView();
+    EXPECT_TRUE(expected.Picture() == m.View.Picture());
 }
 
 } // namespace
