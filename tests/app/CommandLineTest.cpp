@@ -88,6 +88,32 @@ TEST(CommandLineTest, ConvertSucceedsWhenEveryFileConverts) {
     EXPECT_EQ(CountLines(run.out), 1u);
 }
 
+// A file that cannot be converted gets one line saying why, and nothing is written.
+TEST(CommandLineTest, ConvertSaysWhyAFileFailed) {
+    TestDir dir;
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"v3000.mol", "name\r\nprogram\r\n\r\n  0  0  0     0  0            999 V3000\r\n",
+         "V3000 molfiles are not supported"},
+        {"nothing.pdb", "HEADER    NOTHING\r\nEND\r\n", "no atom records"},
+        {"huge.chem", "<tevanochem><atoms><item id=\"16777217\"/></atoms></tevanochem>\r\n",
+         "atom id 16777217 is larger than the largest supported id 16777216"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.Write(c.name, c.text);
+        const ProgramRun run = RunProgram({"--convert", QString::fromStdString(path)});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_NE(run.err.find("Loading error: " + path + ": " + c.reason), std::string::npos)
+            << run.err;
+        EXPECT_EQ(dir.Read(c.name), c.text);
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.Path("v3000.chem"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.Path("nothing.chem"))));
+}
+
 TEST(CommandLineTest, InfoPrintsTheSummary) {
     TestDir dir;
     const std::string path = dir.Write("thiamine.chem", Sample());
