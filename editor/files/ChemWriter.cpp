@@ -65,6 +65,14 @@ void AppendBlocks(const TMolekula& m, platform::Lines& out) {
     out.emplace_back("\t</wires>");
 }
 
+// Whether the text ends inside a tag left open: a '<' after the last '>'. Such a tag
+// runs on into whatever follows it, so lines added after it need a '>' to close it first.
+bool EndsInsideTag(std::string_view text) {
+    const size_t open = text.rfind('<');
+    const size_t close = text.rfind('>');
+    return open != std::string_view::npos && (close == std::string_view::npos || close < open);
+}
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r") == std::string_view::npos;
 }
@@ -142,6 +150,8 @@ platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
         // Without a root start tag the reader would skip the new blocks; wrap them in a
         // root of their own after everything that was kept.
         copy.Finish();
+        if (EndsInsideTag(xml.Source()))
+            out.emplace_back(">");
         out.emplace_back("<tevanochem>");
         AppendBlocks(m, out);
         out.emplace_back("</tevanochem>");
@@ -150,6 +160,8 @@ platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
     // Stretches the reader reads all lie after the root start tag.
     copy.CopyUpTo(layout.RootEnd);
     copy.Split();
+    if (EndsInsideTag(xml.Source().substr(0, layout.RootEnd)))
+        out.emplace_back(">"); // a root start tag left open at the very end
     AppendBlocks(m, out);
     for (const TChemSpan& span : layout.Read) {
         copy.CopyUpTo(span.Begin);

@@ -107,7 +107,7 @@ TEST(ChemSaveCycles, OneSaveSettlesEveryDocumentAndKeepsWhatIsNotRead) {
     }
 }
 
-// Three shapes that used to multiply or lose data, each saved several times.
+// Shapes that used to multiply or lose data, each saved several times.
 TEST(ChemSaveCycles, BlocksSharingLinesWithOtherMarkup) {
     struct Case {
         const char* what;
@@ -140,6 +140,17 @@ TEST(ChemSaveCycles, BlocksSharingLinesWithOtherMarkup) {
           "\t\t<item id=\"1\" symbol=\"C\" x=\"0\" y=\"0\" z=\"0\"/>",
           "\t\t<item id=\"2\" symbol=\"O\" x=\"0\" y=\"0\" z=\"0\"/>", "\t</atoms>", "\t<wires>",
           "\t\t<item id1=\"1\" id2=\"2\" typ=\"2\"/>", "\t</wires>", "</tevanochem>"}},
+        // Lines added after a tag left open would run into it: a '>' closes it first.
+        {"a root start tag left open at the end",
+         {"<tevanochem version=\"2\""},
+         {"<tevanochem version=\"2\"", ">",
+          "\t<settings MinFactor=\"0.20\" MaxFactor=\"2.50\" BallFactor=\"1.00\"/>", "\t<atoms>",
+          "\t</atoms>", "\t<wires>", "\t</wires>"}},
+        {"no root, and a tag left open at the end",
+         {"<note"},
+         {"<note", ">", "<tevanochem>",
+          "\t<settings MinFactor=\"0.20\" MaxFactor=\"2.50\" BallFactor=\"1.00\"/>", "\t<atoms>",
+          "\t</atoms>", "\t<wires>", "\t</wires>", "</tevanochem>"}},
     };
     for (const Case& c : cases) {
         Lines text = c.text;
