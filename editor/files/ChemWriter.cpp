@@ -109,7 +109,7 @@ public:
         line.clear();
         touched = false;
     }
-    // Copies the rest; a tag that ran to the end of the text leaves a last line open.
+    // Copies the rest; a stretch left out up to the very end leaves a last line open.
     void Finish() {
         CopyUpTo(text.size());
         if (!line.empty() || touched)

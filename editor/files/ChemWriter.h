@@ -1,8 +1,12 @@
 // Building the .chem text of the current molecule.
 //
-// A molecule that came from a .chem file is written into the lines of that file: only the
-// settings line and the atoms and wires blocks are replaced, so a title, comments and
-// elements of other programs survive a save.
+// A molecule that came from a .chem file is written into the lines of that file: exactly
+// what the reader reads there (the settings elements and the atoms and wires sections,
+// ChemLayout.h) is left out, wherever it starts or ends on a line, and the new blocks
+// follow the first root start tag. Everything else survives byte for byte: a title,
+// comments, elements of other programs, the lines around the root. A line shared with the
+// blocks is split at their edges, and one that then holds only white space is dropped.
+// So one save settles a document: saving it again writes the same bytes.
 #pragma once
 
 #include "platform/TextFile.h"
