@@ -1,6 +1,6 @@
 #include "ChemLayout.h"
 
-#include "shared/Texts.h"
+#include "platform/AsciiText.h"
 
 namespace {
 
