@@ -100,8 +100,8 @@ void DrawBatchConvert(QPainter& p) {
     Page(p, 3, 8.5, 11, 14, 3.5);
     // A bold arrow leaving the stack.
     QPolygonF arrow;
-    arrow << QPointF(11.5, 19) << QPointF(19, 19) << QPointF(19, 14.5) << QPointF(27.5, 22)
-          << QPointF(19, 29.5) << QPointF(19, 25) << QPointF(11.5, 25);
+    arrow << QPointF(11.5, 18) << QPointF(19, 18) << QPointF(19, 13.5) << QPointF(27.5, 21)
+          << QPointF(19, 28.5) << QPointF(19, 24) << QPointF(11.5, 24);
     p.setPen(RoundPen(Paper, 1.4));
     p.setBrush(Blue);
     p.drawPolygon(arrow);
