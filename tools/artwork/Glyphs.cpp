@@ -176,15 +176,18 @@ void DrawShowWires(QPainter& p) {
     QPointF corner[6];
     for (int i = 0; i < 6; ++i)
         corner[i] = c + QLineF::fromPolar(10.5, 90 + 60 * i).p2();
-    p.setPen(RoundPen(WireDark, 2.6));
+    // Edge and core each drawn as one ring, so the corners show no seams.
     p.setBrush(Qt::NoBrush);
+    p.setPen(RoundPen(WireDark, 3.6));
     p.drawPolygon(corner, 6);
-    p.setPen(RoundPen(WireDark, 2.0));
+    p.setPen(RoundPen(WireLight, 1.8));
+    p.drawPolygon(corner, 6);
+    p.setPen(RoundPen(WireDark, 1.9));
     for (int i = 0; i < 6; i += 2) {
         const QLineF edge(corner[i], corner[(i + 1) % 6]);
-        const QPointF inward = (c - (edge.p1() + edge.p2()) / 2) * 0.42;
+        const QPointF inward = (c - (edge.p1() + edge.p2()) / 2) * 0.44;
         const QLineF inner = edge.translated(inward);
-        p.drawLine(inner.pointAt(0.25), inner.pointAt(0.75));
+        p.drawLine(inner.pointAt(0.27), inner.pointAt(0.73));
     }
 }
 
