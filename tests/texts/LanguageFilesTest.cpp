@@ -6,13 +6,11 @@
 
 #include "support/ProcessStateGuard.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -52,29 +50,28 @@ platform::Lines ReadLines(const char* code) {
 // and ids kept as named constants whose comment quotes the default (the failure texts of
 // the document layer). LNG is set by the loader, not read from a file.
 std::set<std::string> KeysUsedByTheEditor() {
-    static const std::regex forms[] = {
-        std::regex(R"re(GetText\(\s*"([^"]+)")re"),
-        std::regex(R"re("(\d{2,4}[a-z]?)"\s*,\s*")re"),
-        std::regex(R"re(constexpr\s+int\s+Text\w*\s*=\s*(\d+)\s*;\s*//\s*")re"),
+    static const QRegularExpression forms[] = {
+        QRegularExpression(R"re(GetText\(\s*"([^"]+)")re"),
+        QRegularExpression(R"re("(\d{2,4}[a-z]?)"\s*,\s*")re"),
+        QRegularExpression(R"re(constexpr\s+int\s+Text\w*\s*=\s*(\d+)\s*;\s*//\s*")re"),
     };
     std::set<std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(SourceDir / "editor")) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = text.str();
-        for (const std::regex& form : forms)
-            for (std::sregex_iterator it(source.begin(), source.end(), form), end; it != end; ++it)
-                keys.insert((*it)[1].str());
+        std::string bytes;
+        EXPECT_TRUE(platform::ReadFileBytes(entry.path().string(), bytes)) << entry.path();
+        const QString source = QString::fromLatin1(bytes);
+        for (const QRegularExpression& form : forms)
+            for (const QRegularExpressionMatch& match : form.globalMatch(source))
+                keys.insert(match.captured(1).toStdString());
     }
     keys.erase("LNG");
     return keys;
 }
 
-// Keys of a file's lines, upper-cased, in file order; lines without '=' hold none.
+// Keys of a file's lines, upper-cased; lines without '=' hold none.
 std::set<std::string> KeysOf(const platform::Lines& lines) {
     std::set<std::string> keys;
     for (const std::string& line : lines) {
