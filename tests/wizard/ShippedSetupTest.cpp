@@ -131,8 +131,8 @@ TEST_F(ShippedSetupTest, JobListOfTheWholeProduct) {
     for (const std::string& file : collection.Files) {
         std::string source = "molecules/" + file;
         std::replace(source.begin(), source.end(), '/', '\\');
-        // The package's size of each file is its weight, so a file the package lacks
-        // would show as a missing record.
+        // A COPY line yields a record only when the package holds its source, so each
+        // record also shows that the file was packed.
         EXPECT_TRUE(found("COPY|\"" + source + "\"|\"" + d + "/Molecules/" + file + "\"|")) << file;
     }
 }

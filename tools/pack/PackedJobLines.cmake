@@ -20,6 +20,7 @@ foreach(var TEMPLATE STAGE OUTPUT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "PackedJobLines: ${var} is not set")
     endif()
+    get_filename_component(${var} "${${var}}" ABSOLUTE)
 endforeach()
 
 # A file or folder name that the job script cannot carry: the argument separator, the
@@ -70,9 +71,11 @@ foreach(line IN LISTS template_lines)
 endforeach()
 
 # Rewrite only on change, so the package step sees an unchanged file as unchanged.
+# Compared in hexadecimal, as a plain read would drop the carriage returns.
 if(EXISTS "${OUTPUT}")
-    file(READ "${OUTPUT}" existing)
-    if(existing STREQUAL script)
+    file(READ "${OUTPUT}" existing HEX)
+    string(HEX "${script}" wanted)
+    if(existing STREQUAL wanted)
         return()
     endif()
 endif()
