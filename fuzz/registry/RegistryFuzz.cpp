@@ -11,9 +11,12 @@
 
 namespace {
 
+// In $TMPDIR when set, so a run in a temporary folder leaves nothing behind.
 std::string TempFile() {
-    char name[] = "/tmp/tevano-registry-fuzz-XXXXXX";
-    const int fd = ::mkstemp(name);
+    const char* folder = std::getenv("TMPDIR");
+    std::string name =
+        std::string(folder && *folder ? folder : "/tmp") + "/tevano-registry-fuzz-XXXXXX";
+    const int fd = ::mkstemp(name.data());
     if (fd >= 0)
         ::close(fd);
     return name;
