@@ -75,13 +75,15 @@ void ReadSettings(TMolekula& m, const fxml::TAttributes& a) {
         m.MinFactor = platform::ParseNumber(t, v) ? v : 0.2;
     if (const std::string_view t = a.Value("MaxFactor"); !t.empty())
         m.MaxFactor = platform::ParseNumber(t, v) ? v : 2.5;
-    if (const std::string_view t = a.Value("BallFactor"); !t.empty()) {
+    if (const std::string_view t = a.Value("BallFactor"); !t.empty())
         m.BallFactor = platform::LeadingNumber(t);
-        if (!(m.BallFactor >= m.MinFactor))
-            m.BallFactor = m.MinFactor;
-        else if (m.BallFactor > m.MaxFactor)
-            m.BallFactor = m.MaxFactor;
-    }
+    // The factor is clamped even when the element leaves it out, and a range whose bounds
+    // are crossed only raises it: the save writes the factor back, so it must read back
+    // the same, or the ball size would change on every open and save.
+    if (!(m.BallFactor >= m.MinFactor))
+        m.BallFactor = m.MinFactor;
+    else if (m.BallFactor > m.MaxFactor && m.MaxFactor >= m.MinFactor)
+        m.BallFactor = m.MaxFactor;
 }
 
 void ReadAtom(TMolekula& m, const fxml::TAttributes& a) {

@@ -164,12 +164,19 @@ TEST(ChemReaderTest, Settings) {
         {R"(<settings MinFactor="0.5" MaxFactor="2" BallFactor="3"/>)", 0.5, 2, 2},
         {R"(<settings MinFactor="word" MaxFactor="" BallFactor="1,5"/>)", 0.2, 1.8, 1.5},
         {R"(<settings MinFactor="3" MaxFactor="1" BallFactor="2"/>)", 3, 1, 3},
+        // Crossed bounds never lower the factor below MinFactor again.
+        {R"(<settings MinFactor="3" MaxFactor="1" BallFactor="4"/>)", 3, 1, 4},
+        {R"(<settings MinFactor="3" MaxFactor="1" BallFactor="3"/>)", 3, 1, 3},
         {R"(<settings BallFactor="0.1"/>)", 0.3, 1.8, 0.3},
         // A factor that only begins with a number takes that number; no number at all is 0.
         {R"(<settings BallFactor="1.25x"/>)", 0.3, 1.8, 1.25},
         {R"(<settings BallFactor="x1"/>)", 0.3, 1.8, 0.3},
         // Without settings the bounds stay and the factor is 1.
         {"", 0.3, 1.8, 1.0},
+        // Settings without a factor still hold the default 1 inside their range, as the
+        // save writes it back.
+        {R"(<settings MinFactor="1.5"/>)", 1.5, 1.8, 1.5},
+        {R"(<settings MaxFactor="0.8"/>)", 0.3, 0.8, 0.8},
         // Settings count anywhere after the root start, also inside a block.
         {R"(<atoms><settings BallFactor="1.5"/><item/></atoms>)", 0.3, 1.8, 1.5},
     };
