@@ -53,7 +53,8 @@ int InstallSession::LoadLanguages() {
 }
 
 std::string InstallSession::FindHelpFile(const std::string& code) {
-    for (std::string name : {"install_" + code + ".chm", std::string("install.chm")}) {
+    for (std::string name :
+         {"install_" + code + HelpFileExtension, "install" + std::string(HelpFileExtension)}) {
         if (!package::FindLooseFile(package::Reader().SourceFolder, name).empty() ||
             package::FindIndexValue(name))
             return name;

@@ -13,6 +13,9 @@
 
 namespace wizard {
 
+// Help pages are web pages, opened with the desktop's browser.
+inline constexpr const char* HelpFileExtension = ".html";
+
 struct ModuleItem {
     std::string Name, Description, Id;
     bool Checked = true;
@@ -49,8 +52,8 @@ public:
     void FormCreate(const std::string& installerFile);
     // Fills Languages and sets the first one (or none); returns how many there are.
     int LoadLanguages();
-    // The help file of a language: "install_" + code + ".chm", else "install.chm", beside
-    // the installer or in the package; empty when there is none.
+    // The help file of a language: "install_" + code + ".html", else "install.html",
+    // beside the installer or in the package; empty when there is none.
     static std::string FindHelpFile(const std::string& code);
     // Loads the language's texts and everything that depends on them: the project values,
     // the variables and the module list with every module checked.

@@ -1,10 +1,31 @@
-// Entry point of the installer program. Until the wizard exists every start names one
-// of the headless commands (InstallerCommands.h).
+// Entry point of the installer program. A first parameter that starts with "--" names
+// one of the headless commands (InstallerCommands.h); otherwise the wizard starts and
+// other parameters are not read.
+#include "installer/package/PackageFormat.h"
+#include "installer/package/SetupTexts.h"
 #include "installer/wizard/InstallerCommands.h"
+#include "installer/wizard/ModalSeams.h"
+#include "installer/wizard/WizardWindow.h"
+#include "platform/Paths.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    return wizard::RunInstallerCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 1 && std::string(argv[1]).starts_with("--")) {
+        QCoreApplication app(argc, argv);
+        return wizard::RunInstallerCommand(std::vector<std::string>(argv + 1, argv + argc));
+    }
+    QApplication app(argc, argv);
+    std::unique_ptr<wizard::TFormTevanoInstall> window;
+    try {
+        window = std::make_unique<wizard::TFormTevanoInstall>(platform::ProgramFilePath());
+    } catch (const package::PackageError& error) {
+        wizard::ShowMessage(nullptr, {error.what(), package::GetText("103", "Error"),
+                                      wizard::MessageIcon::Error, wizard::MessageButtons::Ok});
+        return 1;
+    }
+    window->show();
+    return app.exec();
 }
