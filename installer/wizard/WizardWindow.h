@@ -198,10 +198,12 @@ private:
     bool Busy = false;
     QTimer AbortWait;
 
+    // The colours until the setup names others, and where a value is not a number.
     QColor PageColor{255, 255, 255};
-    std::array<QColor, 4> StripColors;
+    std::array<QColor, 4> StripColors{QColor(0x80, 0x80, 0xFF), QColor(0xA6, 0xA6, 0xFF),
+                                      QColor(0xC1, 0xC1, 0xFF), QColor(0xDF, 0xDF, 0xFF)};
     QColor GaugeBack{255, 255, 255};
-    QColor GaugeFore{193, 193, 255};
+    QColor GaugeFore{0xC1, 0xC1, 0xFF};
 };
 
 } // namespace wizard

@@ -3,6 +3,7 @@
 #include "editor/texts/LanguageTexts.h"
 #include "editor/texts/MsgDialog.h"
 #include "installer/package/PackageReader.h"
+#include "installer/wizard/ModalSeams.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ void ResetProcessState() {
     package::ResetReader();
     ResetLanguage();
     SetMsgDialogResponder(nullptr);
+    wizard::ResetModalSeams();
 }
 
 } // namespace

@@ -58,13 +58,13 @@ TEST_F(InstallSessionTest, StartUpSettlesLanguageProjectAndModules) {
 }
 
 TEST_F(InstallSessionTest, HelpFilesOfTheLanguages) {
-    dir.Write("media/Install_ENG.chm", "help");
+    dir.Write("media/Install_ENG.html", "help");
     Start();
     EXPECT_TRUE(session.HelpAvailable);
-    EXPECT_EQ(InstallSession::FindHelpFile("ENG"), "install_ENG.chm");
+    EXPECT_EQ(InstallSession::FindHelpFile("ENG"), "install_ENG.html");
     EXPECT_EQ(InstallSession::FindHelpFile("HUN"), "");
-    dir.Write("media/INSTALL.CHM", "help for all");
-    EXPECT_EQ(InstallSession::FindHelpFile("HUN"), "install.chm");
+    dir.Write("media/INSTALL.HTML", "help for all");
+    EXPECT_EQ(InstallSession::FindHelpFile("HUN"), "install.html");
 }
 
 TEST_F(InstallSessionTest, PrepareInstallListsFileTypesAndFolders) {
