@@ -5,7 +5,6 @@
 #include "installer/wizard/ModalSeams.h"
 #include "installer/wizard/WizardTexts.h"
 #include "platform/AsciiText.h"
-#include "platform/Fonts.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -21,7 +20,7 @@ namespace wizard {
 TGetPathDlg::TGetPathDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("GetPathDlg");
     setFixedSize(310, 280);
-    setFont(platform::FontFor("Tahoma", 9));
+    setFont(WizardFont(9));
     setWindowTitle(DisplayText(package::GetText("1012", "Tevano Installer")));
 
     Model = new QFileSystemModel(this);
@@ -38,6 +37,12 @@ TGetPathDlg::TGetPathDlg(QWidget* parent) : QDialog(parent) {
     connect(ft->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { UpdateOk(); });
     connect(ft, &QTreeView::doubleClicked, this, [this] { ftDblClick(); });
+    // Folders are listed in the background: once the selected folder's neighbours are
+    // there, it is brought into view again.
+    connect(Model, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (ft->currentIndex().isValid())
+            ft->scrollTo(ft->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 
     btnHome = new QToolButton(this);
     btnHome->setObjectName("btnHome");

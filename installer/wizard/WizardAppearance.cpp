@@ -79,12 +79,8 @@ void TFormTevanoInstall::ApplyColors() {
     ReadColor(setup, "COLOR_GAUGE", "$FFC1C1", GaugeFore);
     GaugeCopy->SetColors(GaugeBack, GaugeFore);
     GaugeRemove->SetColors(GaugeCopy->BackColor(), GaugeCopy->ForeColor());
-    for (const Page& page : Pages) {
+    for (const Page& page : Pages)
         Paint(page.Sheet, QPalette::Window, PageColor);
-        for (QPlainTextEdit* memo : page.Sheet->findChildren<QPlainTextEdit*>())
-            if (memo != MemoEULA)
-                Paint(memo, QPalette::Base, PageColor);
-    }
 }
 
 void TFormTevanoInstall::LoadPageTexts(const std::string& section) {

@@ -268,7 +268,11 @@ void TFormTevanoInstall::SetUpReady() {
 
 void TFormTevanoInstall::SetUpAbort() {
     SetBusyCursor(false);
+    // Until the wait shows that something is to be undone, the text takes the place of the
+    // removal line and gauge.
     MemoAbort->resize(MemoAbort->width(), 200);
+    lblRemove->hide();
+    GaugeRemove->hide();
     btnAbort->hide();
     btnPrev->hide();
     btnNext->hide();
@@ -280,8 +284,11 @@ void TFormTevanoInstall::SetUpAbort() {
 }
 
 void TFormTevanoInstall::AbortWaitDone() {
-    if (GaugeRemove->Progress() > 0)
+    if (GaugeRemove->Progress() > 0) {
         MemoAbort->resize(MemoAbort->width(), 150);
+        lblRemove->show();
+        GaugeRemove->show();
+    }
     // Nothing of the job list has been carried out at this point, so the rollback has
     // nothing to undo and ends by closing the window.
     QMetaObject::invokeMethod(

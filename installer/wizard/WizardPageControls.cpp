@@ -19,6 +19,8 @@ namespace wizard {
 void TFormTevanoInstall::coLanguagesClick() {
     const std::string code = coLanguages->currentData().toString().toStdString();
     SetLanguage(code);
+    // The page on screen changes language at once; the others when they are next shown.
+    LoadPageTexts(CurrentPage());
     btnHelp->setEnabled(!InstallSession::FindHelpFile(code).empty());
 }
 

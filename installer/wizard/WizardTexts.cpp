@@ -1,8 +1,23 @@
 #include "installer/wizard/WizardTexts.h"
 
 #include "platform/Encoding.h"
+#include "platform/Fonts.h"
+
+#include <QFontMetrics>
 
 namespace wizard {
+
+QFont WizardFont(int points) {
+    const auto smoothed = [](QFont font) {
+        font.setStyleStrategy(QFont::PreferDefault);
+        font.setHintingPreference(QFont::PreferDefaultHinting);
+        return font;
+    };
+    const QFont tahoma = smoothed(platform::FontFor("Tahoma", points));
+    if (QFontMetrics(tahoma).lineSpacing() > tahoma.pixelSize())
+        return tahoma;
+    return smoothed(platform::FontFor("Arial", points));
+}
 
 QString DisplayText(std::string_view text) {
     QString shown = platform::DecodeText(text, WizardCharset);

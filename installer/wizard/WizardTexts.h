@@ -5,6 +5,7 @@
 // Paths are not texts of the setup: they are the host's file names and are shown as such.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include <string>
@@ -15,6 +16,11 @@ namespace wizard {
 
 // The character set the installer's texts are written in (Central European).
 constexpr int WizardCharset = 238;
+
+// The wizard's font: Tahoma of the given size, smoothed for the screen. A Tahoma whose
+// lines would run into each other (some free copies carry wrong line metrics) gives way
+// to the Arial twin of the machine.
+QFont WizardFont(int points);
 
 // The text decoded for display, every CR LF or lone CR a line break.
 QString DisplayText(std::string_view text);

@@ -9,7 +9,6 @@
 #include "installer/package/SetupTexts.h"
 #include "installer/wizard/Gauge.h"
 #include "installer/wizard/WizardTexts.h"
-#include "platform/Fonts.h"
 #include "shared/Texts.h"
 
 #include <QCheckBox>
@@ -40,6 +39,12 @@ template <typename Widget> Widget* Make(QWidget* parent, const char* name, QRect
     return widget;
 }
 
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry) {
     auto* button = Make<QPushButton>(parent, name, geometry);
     button->setAutoDefault(false);
@@ -55,7 +60,7 @@ TFormTevanoInstall::TFormTevanoInstall(const std::string& installerFile, QWidget
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromUtf8("Telepítő"));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(platform::FontFor("Tahoma", 9));
+    setFont(WizardFont(9));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -105,6 +110,9 @@ QPlainTextEdit* TFormTevanoInstall::AddMemo(Page& page, const char* name, int he
     page.Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     page.Memo->document()->setDocumentMargin(0);
+    // Borderless texts lie on the page itself, whatever its colour.
+    Paint(page.Memo->viewport(), QPalette::Base, Qt::transparent);
+    page.Memo->viewport()->setAutoFillBackground(false);
     return page.Memo;
 }
 
@@ -214,7 +222,7 @@ void TFormTevanoInstall::CreatePages() {
     ImgProcess = AddPicture(process, "ImgProcess");
     MemoProcess = AddMemo(process, "MemoProcess", 150);
     lblCopy = Make<QLabel>(gbProcess, "lblCopy", {TextLeft, 184, TextWidth, 17});
-    lblCopy->setFont(platform::FontFor("Tahoma", 8));
+    lblCopy->setFont(WizardFont(8));
     GaugeCopy = Make<TGauge>(gbProcess, "GaugeCopy", {TextLeft, 205, TextWidth, 20});
 
     Page& ready = AddPage("READY", "gbReady");

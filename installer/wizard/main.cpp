@@ -9,6 +9,9 @@
 #include "platform/Paths.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -18,6 +21,11 @@ int main(int argc, char** argv) {
         return wizard::RunInstallerCommand(std::vector<std::string>(argv + 1, argv + argc));
     }
     QApplication app(argc, argv);
+    // Message box buttons speak the system's language, when Qt's translations are there.
+    QTranslator systemTexts;
+    if (systemTexts.load(QLocale(), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&systemTexts);
     std::unique_ptr<wizard::TFormTevanoInstall> window;
     try {
         window = std::make_unique<wizard::TFormTevanoInstall>(platform::ProgramFilePath());

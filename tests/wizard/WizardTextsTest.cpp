@@ -121,6 +121,7 @@ TEST_F(WizardWindowTest, EveryPageIsTextedInBothLanguages) {
             ASSERT_EQ(Page(), "START");
             QTest::keyClick(w.coLanguages, Qt::Key_Down);
         }
+        EXPECT_EQ(w.gbStart->title(), U(pages[0].Caption[language]));
         EXPECT_EQ(w.windowTitle(), U(texts.Title));
         EXPECT_EQ(w.btnNext->text(), U(texts.Next));
         WalkTo("ASSOC");
@@ -270,4 +271,66 @@ TEST_F(WizardWindowTest, HelpOpensTheLanguagesHelpPage) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(opened[0])));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(opened[1])));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(loose)));
+}
+
+TEST_F(WizardWindowTest, ShippedSetupTextsEveryPageInBothLanguages) {
+    dir.Write("programs/TevanoChem/keep", "");
+    StartStaged();
+    TFormTevanoInstall& w = *window;
+    const struct {
+        std::string Page;
+        QGroupBox* Frame;
+        QPlainTextEdit* Memo;
+        QLabel* Picture;
+    } pages[] = {
+        {"START", w.gbStart, nullptr, w.ImgStart},
+        {"EULA", w.gbEULA, w.MemoEULA, nullptr},
+        {"PLACE", w.gbPlace, w.MemoPlace, w.ImgPlace},
+        {"MODULES", w.gbModules, w.MemoModules, w.ImgModules},
+        {"DOCUMENTS", w.gbDocuments, w.memoDocuments, w.imgDocuments},
+        {"ASSOC", w.gbAssoc, w.MemoAssoc, w.imgAssoc},
+        {"ABORT", w.gbAbort, w.MemoAbort, w.ImgAbort},
+        {"PROCESS", w.gbProcess, w.MemoProcess, w.ImgProcess},
+        {"READY", w.gbReady, w.MemoReady, w.ImgReady},
+    };
+    // A text that is still a reference names an id the language file lacks.
+    const auto shown = [](const QString& text) {
+        return !text.trimmed().isEmpty() && !text.trimmed().startsWith('#');
+    };
+    std::vector<QString> seen[2];
+    for (int language = 0; language < 2; ++language) {
+        SCOPED_TRACE(language == 0 ? "HUN" : "ENG");
+        if (language == 1)
+            QTest::keyClick(w.coLanguages, Qt::Key_Down);
+        ASSERT_EQ(w.coLanguages->currentData().toString(), language == 0 ? "HUN" : "ENG");
+        EXPECT_EQ(WalkTo("ASSOC").back(), "ASSOC");
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.Page);
+            w.LoadPageTexts(page.Page);
+            EXPECT_TRUE(shown(page.Frame->title()));
+            seen[language].push_back(page.Frame->title());
+            if (page.Memo) {
+                EXPECT_TRUE(shown(page.Memo->toPlainText()));
+                seen[language].push_back(page.Memo->toPlainText());
+            }
+            if (page.Picture) {
+                EXPECT_FALSE(page.Picture->pixmap().isNull());
+            }
+        }
+        for (QAbstractButton* control :
+             std::initializer_list<QAbstractButton*>{w.btnNext, w.btnPrev, w.btnAbort, w.cbLicence,
+                                                     w.cbAssoc[0], w.cbAssoc[1], w.cbAssoc[2]})
+            EXPECT_TRUE(shown(control->text())) << control->objectName().toStdString();
+        for (QLabel* label : {w.lblDocProgram, w.lblDocDocuments, w.lblDocShared})
+            EXPECT_TRUE(shown(label->text())) << label->objectName().toStdString();
+        for (const std::string* held : {&w.CopyLabel, &w.FolderLabel, &w.RegistryLabel,
+                                        &w.UnpackLabel, &w.RemoveLabel, &w.FinishCaption})
+            EXPECT_TRUE(shown(DisplayText(*held)));
+        EXPECT_TRUE(shown(w.MemoModuleDesc->toPlainText()));
+        while (Page() != "START")
+            Back();
+    }
+    // Each page reads differently in the two languages.
+    for (size_t i = 0; i < seen[0].size(); ++i)
+        EXPECT_NE(seen[0][i], seen[1][i]);
 }

@@ -5,6 +5,8 @@
 #include "platform/TextFile.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -74,6 +76,14 @@ void WizardWindowTest::KeepLines(std::vector<pack::PackEntry>& entries, const st
 
 void WizardWindowTest::Start(const std::vector<pack::PackEntry>& entries) {
     window = std::make_unique<TFormTevanoInstall>(WriteInstaller(entries));
+    window->show();
+}
+
+void WizardWindowTest::StartStaged() {
+    const std::string installer = dir.Path("media/install");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path("media"))));
+    ASSERT_TRUE(QFile::copy(TEVANO_STAGE_DIR "/install", QString::fromStdString(installer)));
+    window = std::make_unique<TFormTevanoInstall>(installer);
     window->show();
 }
 

@@ -31,6 +31,8 @@ protected:
 
     // Builds and shows the window over an installer holding the entries.
     void Start(const std::vector<pack::PackEntry>& entries);
+    // Builds and shows the window over a copy of the staged installer, alone in its folder.
+    void StartStaged();
     void Next();
     void Back();
     // Clicks a check box or choice on its box, where a person clicks it.
