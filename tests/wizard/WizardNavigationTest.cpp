@@ -179,6 +179,9 @@ TEST_F(WizardWindowTest, AbortOnTheDestinationPageAsksNothing) {
     for (QPushButton* button :
          {window->btnNext, window->btnPrev, window->btnAbort, window->btnHelp})
         EXPECT_FALSE(button->isVisible());
+    // Nothing has been done, so there is no removal to show.
+    EXPECT_FALSE(window->GaugeRemove->isVisible());
+    EXPECT_FALSE(window->lblRemove->isVisible());
 }
 
 TEST_F(WizardWindowTest, MissingJobScriptEndsTheInstaller) {
