@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
@@ -39,10 +40,13 @@ TGetPathDlg::TGetPathDlg(QWidget* parent) : QDialog(parent) {
     connect(ft, &QTreeView::doubleClicked, this, [this] { ftDblClick(); });
     // Folders are listed in the background: once the selected folder's neighbours are
     // there, it is brought into view again.
-    connect(Model, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (ft->currentIndex().isValid())
-            ft->scrollTo(ft->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    connect(Model, &QFileSystemModel::rowsInserted, this, [this] { ShowSelection(); });
+    connect(Model, &QFileSystemModel::layoutChanged, this, [this] { ShowSelection(); });
+    // Once the user moves about in the tree, it stays where the user put it.
+    connect(ft, &QTreeView::clicked, this, [this] { FollowSelection = false; });
+    connect(ft, &QTreeView::collapsed, this, [this] { FollowSelection = false; });
+    connect(ft->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { FollowSelection = false; });
 
     btnHome = new QToolButton(this);
     btnHome->setObjectName("btnHome");
@@ -95,6 +99,18 @@ bool TGetPathDlg::Execute() {
         return false;
     Path = chosen;
     return true;
+}
+
+void TGetPathDlg::ShowSelection() {
+    if (FollowSelection && ft->currentIndex().isValid())
+        ft->scrollTo(ft->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void TGetPathDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ft->setFocus();
+    QMetaObject::invokeMethod(
+        this, [this] { ShowSelection(); }, Qt::QueuedConnection);
 }
 
 void TGetPathDlg::ftDblClick() {

@@ -41,8 +41,14 @@ public:
     QPushButton* btnCancel;
     QToolButton* btnHome;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void UpdateOk();
+    // Brings the selected folder into view while folders are still being listed.
+    void ShowSelection();
+    bool FollowSelection = true;
 };
 
 // The destination for a chosen folder: the folder with the product's folder appended,
