@@ -22,6 +22,7 @@ TEST(WithProductFolderTest, AppendsTheProductFolderOnce) {
         {"/apps/tevanochem/", "/apps/tevanochem/"},
         {"/apps/TevanoChemistry", "/apps/TevanoChemistry/TevanoChem/"},
         {"/TevanoChem/apps", "/TevanoChem/apps/TevanoChem/"},
+        {"/TevanoChem/apps/TevanoChem", "/TevanoChem/apps/TevanoChem/"},
         {"/", "/TevanoChem/"},
     };
     for (const auto& c : cases)
