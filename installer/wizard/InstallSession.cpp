@@ -144,6 +144,11 @@ void InstallSession::UpdateSelectedModules() {
             SelectedModules += UpperAscii(std::string(Trim(item.Id))) + ",";
 }
 
+void InstallSession::RecordDestinationFolder() {
+    Jobs.CurrentModules.clear();
+    Jobs.AddJobRecord("MAKEDIR|" + ExcludeSlash(Destination) + "|1");
+}
+
 void InstallSession::PrepareProcess() {
     Jobs.TotalWeight = 0;
     ProjectKey = "Software\\" + IncludeSlash(ProjectGroup, '\\') + IncludeSlash(ProjectId, '\\') +

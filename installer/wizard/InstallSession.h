@@ -69,6 +69,8 @@ public:
     static bool CanWriteTo(const std::string& folder);
     // The selected modules from the checked items.
     void UpdateSelectedModules();
+    // Records that the destination page makes the destination folder.
+    void RecordDestinationFolder();
     // The project key and the variables with the user's final choices; run as the
     // progress page starts, before the job list is built.
     void PrepareProcess();

@@ -209,10 +209,8 @@ bool TFormTevanoInstall::DestinationAccepted() {
         if (ShowMessage(this, create) != ResultYes)
             return false;
         // Only a folder that was made is recorded, so that the installation undoes it.
-        if (platform::ForceDirectories(Session.Destination)) {
-            Session.Jobs.CurrentModules.clear();
-            Session.Jobs.AddJobRecord("MAKEDIR|" + ExcludeSlash(Session.Destination) + "|1");
-        }
+        if (platform::ForceDirectories(Session.Destination))
+            Session.RecordDestinationFolder();
     }
     if (InstallSession::CanWriteTo(Session.Destination))
         return true;
