@@ -4,12 +4,15 @@
 
 #include "installer/package/SetupTexts.h"
 #include "installer/wizard/Gauge.h"
+#include "installer/wizard/WizardTexts.h"
 #include "platform/Paths.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -81,10 +84,11 @@ TEST_F(WizardWindowTest, PageOrderFollowsModulesDocumentsChoiceAndFileTypes) {
 
 TEST_F(WizardWindowTest, LicenceBoxEnablesNext) {
     Start(MediaEntries());
-    Next();
+    QTest::keyClick(window.get(), Qt::Key_Return); // Enter presses Next
     ASSERT_EQ(Page(), "EULA");
     EXPECT_FALSE(window->btnNext->isEnabled());
     Next();
+    QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_EQ(Page(), "EULA");
 
     Tick(window->cbLicence);
@@ -193,4 +197,26 @@ TEST_F(WizardWindowTest, MissingJobScriptEndsTheInstaller) {
     EXPECT_EQ(Messages[0].Icon, MessageIcon::Error);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->Session.Jobs.Records.empty());
+}
+
+TEST_F(WizardWindowTest, UncheckedModuleLeavesItsJobsOut) {
+    Start(MediaEntries());
+    WalkTo("MODULES");
+    ASSERT_EQ(window->clbModules->count(), 2);
+    EXPECT_EQ(window->clbModules->currentRow(), 0);
+    EXPECT_EQ(window->Session.SelectedModules, "CHEMPRG,MOLEC,");
+    window->clbModules->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(window->Session.SelectedModules, "CHEMPRG,");
+    window->clbModules->setCurrentRow(1);
+    EXPECT_EQ(DisplayText(window->Session.Modules[1].Description),
+              window->MemoModuleDesc->toPlainText());
+
+    WalkTo("PROCESS");
+    QTRY_VERIFY(window->JobListBuilt());
+    const Lines& records = window->Session.Jobs.Records;
+    EXPECT_FALSE(records.empty());
+    EXPECT_TRUE(std::none_of(records.begin(), records.end(), [](const std::string& record) {
+        const size_t arrow = record.rfind("->");
+        return arrow != std::string::npos && record.find("MOLEC", arrow) != std::string::npos;
+    }));
 }
