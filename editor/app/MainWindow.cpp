@@ -119,8 +119,7 @@ void TFormTevanoChemistry::CreateControls() {
     Splitter1 = new QSplitter(Qt::Horizontal, central);
     Splitter1->setObjectName("Splitter1");
     Splitter1->setHandleWidth(SplitterWidth);
-    Splitter1->setStyleSheet("QSplitter::handle { background: #a0a0a0; border-left: 1px solid "
-                             "#e0e0e0; border-right: 1px solid #606060; }");
+    Splitter1->setStyleSheet("QSplitter::handle { background: #a0a0a0; }");
     Splitter1->setOpaqueResize(true);
 
     PanelWork = new QWidget(Splitter1);

@@ -1,5 +1,8 @@
 #include "support/ProcessStateGuard.h"
 
+#include "editor/app/Clock.h"
+#include "editor/app/FileDialogs.h"
+#include "editor/app/MainWindow.h"
 #include "editor/texts/LanguageTexts.h"
 #include "editor/texts/MsgDialog.h"
 #include "installer/package/PackageReader.h"
@@ -10,6 +13,10 @@ void ResetProcessState() {
     package::ResetReader();
     ResetLanguage();
     SetMsgDialogResponder(nullptr);
+    ResetFileDialogs();
+    SetModalResponder(nullptr);
+    SetTickSource(nullptr);
+    InteractionMode() = TInteractionMode::Rotate;
 }
 
 } // namespace
