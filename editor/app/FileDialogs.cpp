@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 
+#include "platform/Encoding.h"
 #include "shared/Texts.h"
 
 #include <QFileDialog>
@@ -54,7 +55,9 @@ std::string AskFileName(QWidget* owner, const TFileDialogRequest& request) {
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDirectory(QString::fromLocal8Bit(request.InitialFolder));
-    dialog.setNameFilter(QString::fromLocal8Bit(ToolkitFilter(request.Filter)));
+    // The filter is a language text, written in the language's code page.
+    dialog.setNameFilter(
+        platform::DecodeText(ToolkitFilter(request.Filter), platform::DisplayCharset()));
     if (!request.DefaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromLocal8Bit(request.DefaultExtension));
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

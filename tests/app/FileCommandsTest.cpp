@@ -8,7 +8,10 @@
 #include "platform/Paths.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QToolButton>
 
 namespace {
@@ -231,6 +234,19 @@ TEST_F(FileCommandsTest, DroppedFiles) {
         EXPECT_TRUE(messages.empty());
         window.reset();
     }
+}
+
+TEST_F(FileCommandsTest, DropOnTheWindow) {
+    const std::string pdb = Copy("pdb/1crn.pdb", "X.PDB");
+    TFormTevanoChemistry& w = Start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(pdb))});
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(w.Document.FileName, pdb);
 }
 
 TEST_F(FileCommandsTest, ToolkitFilter) {
