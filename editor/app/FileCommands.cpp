@@ -75,7 +75,9 @@ bool TFormTevanoChemistry::SaveFile(const std::string& name) {
     if (target.empty()) {
         TFileDialogRequest request;
         request.Save = true;
-        request.InitialFolder = SaveFolder.empty() ? OpenFolder : SaveFolder;
+        if (SaveFolder.empty())
+            SaveFolder = OpenFolder;
+        request.InitialFolder = SaveFolder;
         request.Filter = SaveFilter;
         request.DefaultExtension = "chem";
         target = AskFileName(this, request);

@@ -83,10 +83,7 @@ TFormTevanoChemistry::TFormTevanoChemistry(const TWindowSetup& setup, QWidget* p
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    // Lay the controls out at the start size before the document is drawn into them.
-    layout()->activate();
-    centralWidget()->layout()->activate();
-
+    // The views get their sizes, and are drawn, when the window is first shown.
     OpenFile(setup.FileName);
     SetModified(false);
     setAcceptDrops(true);

@@ -21,6 +21,7 @@
 
 class QFrame;
 class QLineEdit;
+class QPainter;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -147,9 +148,7 @@ private:
     void PaneResize(int pane);
     void DrawPaneLabels(int pane);
     void UpdateAngleReadout();
-    void StatusBarDrawPanel(class QPainter& painter, int panel, const QRect& rect);
-    void ShowFileMessage(int textId, const std::string& text, const std::string& argument,
-                         int flags);
+    void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     std::unique_ptr<TMolekula> Molekula;
     std::array<TBitmap, 3> PaneBitmaps;

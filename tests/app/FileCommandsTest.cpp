@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMimeData>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -42,6 +42,21 @@ TEST_F(FileCommandsTest, OpenThroughTheDialog) {
     SetNextFileName("");
     w.btnOpen->click();
     EXPECT_EQ(w.Document.FileName, path);
+}
+
+TEST_F(FileCommandsTest, OpenDialogStartsInTheDocumentsFolder) {
+    TWindowSetup setup;
+    setup.Paths.ProgramFolder = dir.Path() + "/";
+    setup.DocumentsFolder = dir.Path("Documents/Molecules");
+    window = std::make_unique<TFormTevanoChemistry>(setup);
+    EXPECT_TRUE(platform::DirectoryExists(setup.DocumentsFolder)); // made at start-up
+    SetNextFileName("");
+    window->btnOpen->click();
+    EXPECT_EQ(LastFileDialog().InitialFolder, setup.DocumentsFolder);
+    // The save dialog starts there too while it has no folder of its own.
+    SetNextFileName("");
+    window->btnSaveAs->click();
+    EXPECT_EQ(LastFileDialog().InitialFolder, setup.DocumentsFolder);
 }
 
 TEST_F(FileCommandsTest, FailedOpenKeepsTheDocument) {
