@@ -37,7 +37,12 @@ std::string ToolkitFilter(const std::string& filter) {
         description = std::string(Trim(description));
         if (!result.empty())
             result += ";;";
-        result += description + " (" + ReplaceChar(patterns, ';', ' ') + ")";
+        // Patterns match letter case exactly on this host, so files named on systems
+        // that ignore it (X.MOL) are offered by an upper-case pattern as well.
+        std::string list = ReplaceChar(patterns, ';', ' ');
+        if (const std::string upper = UpperAscii(list); upper != list)
+            list += ' ' + upper;
+        result += description + " (" + list + ")";
     }
     return result;
 }

@@ -20,7 +20,7 @@ struct TFileDialogRequest {
 // user cancelled.
 std::string AskFileName(QWidget* owner, const TFileDialogRequest& request);
 
-// The filter in the toolkit's form: "Description (*.a *.b);;...".
+// The filter in the toolkit's form: "Description (*.a *.b *.A *.B);;...".
 std::string ToolkitFilter(const std::string& filter);
 
 // Test seam: the next dialog returns name without being shown (an empty name cancels).

@@ -267,8 +267,10 @@ TEST_F(FileCommandsTest, DropOnTheWindow) {
 TEST_F(FileCommandsTest, ToolkitFilter) {
     EXPECT_EQ(ToolkitFilter("Supported formats (*.chem;*.mol;*.pdb)|*.chem;*.mol;*.pdb|"
                             "Tevano Molecules (*.chem)|*.chem"),
-              "Supported formats (*.chem *.mol *.pdb);;Tevano Molecules (*.chem)");
-    EXPECT_EQ(ToolkitFilter("Molekula|*.chem"), "Molekula (*.chem)");
+              "Supported formats (*.chem *.mol *.pdb *.CHEM *.MOL *.PDB);;"
+              "Tevano Molecules (*.chem *.CHEM)");
+    EXPECT_EQ(ToolkitFilter("Molekula|*.chem"), "Molekula (*.chem *.CHEM)");
+    EXPECT_EQ(ToolkitFilter("All|*"), "All (*)");
 }
 
 } // namespace
