@@ -110,9 +110,9 @@ TSaveAnswer TFormTevanoChemistry::AskSaveChanges() {
     switch (Message(this, GetText("117", "Do you want to save changes?"), "101", "Figyelem",
                     MsgYesNoCancel | MsgIconQuestion, "MB_YESNOCANCEL", "&Yes|&No|&Cancel")) {
     case idYes:
-        // Whatever the save does, the caller goes on.
-        SaveFile(Document.FileName);
-        return TSaveAnswer::Saved;
+        // A save that was cancelled or failed stops the caller like Cancel: going on
+        // would throw away the changes the user just asked to keep.
+        return SaveFile(Document.FileName) ? TSaveAnswer::Saved : TSaveAnswer::Cancel;
     case idNo:
         SetModified(false);
         return TSaveAnswer::Discarded;

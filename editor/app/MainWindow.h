@@ -75,6 +75,8 @@ public:
     bool OpenFile(const std::string& name);
     // Saves as .chem under name, or under a name asked for when name is empty.
     bool SaveFile(const std::string& name);
+    // Asks whether to save unsaved changes; Cancel when the user cancels, or when the
+    // save asked for did not happen.
     TSaveAnswer AskSaveChanges();
     // Asks for a deferred refresh that marks the document modified and redraws all views
     // once the tick count reaches dueTime.

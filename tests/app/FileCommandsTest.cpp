@@ -181,14 +181,25 @@ TEST_F(FileCommandsTest, AskSaveChangesForEachAnswer) {
     }
 }
 
-TEST_F(FileCommandsTest, CloseStopsOnlyOnCancel) {
-    TFormTevanoChemistry& w = Start(Copy("chem/thiamine.chem", "a.chem"));
+TEST_F(FileCommandsTest, CloseStopsOnCancelAndOnASaveThatFailed) {
+    const std::string path = Copy("chem/thiamine.chem", "a.chem");
+    TFormTevanoChemistry& w = Start(path);
     w.SetModified(true);
-    answers = {idCancel, idNo};
+    answers = {idCancel};
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
+
+    // Yes, but the file has become read-only: the message, and the window stays.
+    QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
+    messages.clear();
+    answers = {idYes};
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(Texts(messages),
+              (Strings{"Do you want to save changes?", "The given file is write-protected."}));
+    EXPECT_TRUE(w.Modified);
+
+    answers = {idNo};
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(FileCommandsTest, NewKeepsTheTitle) {
@@ -206,8 +217,8 @@ TEST_F(FileCommandsTest, NewKeepsTheTitle) {
     EXPECT_EQ(w.windowTitle(), " Tevano Chemistry");
     EXPECT_TRUE(w.Document.FileName.empty());
 
-    // Modified and untitled: New -> Yes -> the save dialog is cancelled; the new document
-    // replaces the old one all the same.
+    // Modified and untitled: New -> Yes -> the save dialog is cancelled. The changes were
+    // to be kept, so the document stays.
     w.Molecule().AddAtom(-1, "C", 0, 0, 0);
     w.SetModified(true);
     answers = {idYes};
@@ -215,11 +226,20 @@ TEST_F(FileCommandsTest, NewKeepsTheTitle) {
     w.btnNew->click();
     EXPECT_EQ(Texts(messages), Strings{"Do you want to save changes?"});
     EXPECT_TRUE(LastFileDialog().Save);
+    EXPECT_EQ(w.Molecule().AtomCount(), 1);
+    EXPECT_TRUE(w.Modified);
+
+    // Yes with a name saves, then starts the new document.
+    answers = {idYes};
+    SetNextFileName(dir.Path("kept.chem"));
+    w.btnNew->click();
     EXPECT_EQ(w.Molecule().AtomCount(), 0);
-    EXPECT_TRUE(w.Modified); // New leaves the mark alone
+    EXPECT_FALSE(w.Modified);
+    EXPECT_TRUE(platform::FileExists(dir.Path("kept.chem")));
 
     // Cancel keeps the document.
     w.Molecule().AddAtom(-1, "C", 0, 0, 0);
+    w.SetModified(true);
     answers = {idCancel};
     w.btnNew->click();
     EXPECT_EQ(w.Molecule().AtomCount(), 1);
