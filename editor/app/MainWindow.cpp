@@ -56,11 +56,6 @@ QFrame* MakePanePanel(QWidget* parent, const char* name) {
 
 } // namespace
 
-TInteractionMode& InteractionMode() {
-    static TInteractionMode mode = TInteractionMode::Rotate;
-    return mode;
-}
-
 TFormTevanoChemistry::TFormTevanoChemistry(const TWindowSetup& setup, QWidget* parent)
     : QMainWindow(parent), Molekula(std::make_unique<TMolekula>()), Paths(setup.Paths) {
     setObjectName("FormTevanoChemistry");

@@ -9,6 +9,7 @@
 // MainWindow.cpp (construction, caption, modified state, deferred refresh, closing).
 #pragma once
 
+#include "InteractionMode.h"
 #include "StartUp.h"
 
 #include "editor/core/Molekula.h"
@@ -28,8 +29,6 @@ class QToolButton;
 class TPaintBox;
 class TStatusBar;
 
-enum class TInteractionMode { Rotate, Select };
-
 // What AskSaveChanges returns.
 enum class TSaveAnswer { NotModified, Saved, Discarded, Cancel };
 
@@ -41,9 +40,6 @@ enum TViewFlag : uint8_t {
     ViewBottom = 8,
     ViewAll = 255
 };
-
-// The process-wide interaction mode, shown by the two mode buttons.
-TInteractionMode& InteractionMode();
 
 // Everything the window needs from start-up.
 struct TWindowSetup {

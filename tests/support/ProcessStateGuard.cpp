@@ -2,7 +2,7 @@
 
 #include "editor/app/Clock.h"
 #include "editor/app/FileDialogs.h"
-#include "editor/app/MainWindow.h"
+#include "editor/app/InteractionMode.h"
 #include "editor/texts/LanguageTexts.h"
 #include "editor/texts/MsgDialog.h"
 #include "installer/package/PackageReader.h"
