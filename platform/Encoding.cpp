@@ -1,6 +1,7 @@
 #include "Encoding.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <array>
 
 namespace platform {
@@ -53,6 +54,26 @@ QString DecodeByTable(std::string_view bytes, const HighHalf& table) {
     for (unsigned char b : bytes)
         *out++ = QChar(b < 0x80 ? char16_t(b) : table[b - 0x80]);
     return text;
+}
+
+std::string EncodeByTable(const QString& text, const HighHalf& table) {
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        char byte = '?'; // what the system's conversion writes for a missing character
+        if (u < 0x80) {
+            byte = char(u);
+        } else {
+            for (int i = 0; i < 128; ++i)
+                if (table[size_t(i)] == u) {
+                    byte = char(0x80 + i);
+                    break;
+                }
+        }
+        bytes += byte;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -109,6 +130,21 @@ int DisplayCharset() {
 
 void SetDisplayCharset(int charset) {
     CurrentDisplayCharset = charset;
+}
+
+std::string EncodeText(const QString& text, int charset) {
+    const int codePage = CodePageOfCharset(charset);
+    if (codePage == 1250)
+        return EncodeByTable(text, Cp1250);
+    if (codePage != 1252) {
+        const QByteArray name = "windows-" + QByteArray::number(codePage);
+        QStringEncoder encoder(name.constData());
+        if (encoder.isValid()) {
+            const QByteArray bytes = encoder.encode(text);
+            return std::string(bytes.constData(), size_t(bytes.size()));
+        }
+    }
+    return EncodeByTable(text, Cp1252);
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -18,6 +19,10 @@ int CodePageOfCharset(int charset);
 // The 8-bit text decoded by the code page of the character set. Code pages without a
 // table of their own are decoded by the host's codec when it has one, else as 1252.
 QString DecodeText(std::string_view bytes, int charset);
+
+// The text as 8-bit bytes in the code page of the character set (what a user typed, for
+// the model); a character the code page lacks becomes '?'.
+std::string EncodeText(const QString& text, int charset);
 
 // The character set texts drawn into pictures and windows are written in; the language
 // sets it, 1 until then.

@@ -58,8 +58,9 @@ void PrintUsage(std::ostream& out) {
     std::sort(sorted.begin(), sorted.end(), [](const Command& a, const Command& b) {
         return std::string_view(a.Switch) < std::string_view(b.Switch);
     });
-    out << "Usage: " << ProgramName << " COMMAND FILE...\n"
-        << "The editor window is not available yet; these commands run without it:\n";
+    out << "Usage: " << ProgramName << " [/NOSPLASH] [FILE]     opens the editor window\n"
+        << "       " << ProgramName << " COMMAND FILE...\n"
+        << "These commands run without the window:\n";
     for (const Command& command : sorted)
         out << "  " << command.Switch << ' ' << command.Arguments << "\n      " << command.Summary
             << '\n';

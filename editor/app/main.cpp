@@ -1,12 +1,11 @@
-// Program entry of the molecule editor. For now it runs the headless commands only.
+// Program entry of the molecule editor: a headless command when one is named, the editor
+// window otherwise.
 #include "CommandLine.h"
-
-#include <iostream>
+#include "StartUp.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> parameters(argv + 1, argv + argc);
     if (const Command* command = FindCommand(parameters))
         return RunCommand(*command, parameters);
-    PrintUsage(std::cerr);
-    return 2;
+    return RunEditor(argc, argv);
 }

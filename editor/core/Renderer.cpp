@@ -125,11 +125,13 @@ void TMolekula::Draw(TBitmap& target, uint8_t mode, double angleX, double angleY
         return;
     }
 
+    // Without a view size yet the background is the colour it would have had; the fill
+    // comes before the canvas, which holds the bitmap while it exists.
+    if (Background.Empty())
+        target.Fill(BackColor);
     TCanvas canvas(target);
     const TRect whole{0, 0, target.Width(), target.Height()};
-    if (Background.Empty())
-        target.Fill(BackColor); // no view size yet: the colour it would have had
-    else
+    if (!Background.Empty())
         canvas.StretchDraw(whole, Background);
 
     if (ShowWires)

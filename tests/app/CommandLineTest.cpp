@@ -124,7 +124,7 @@ TEST(CommandLineTest, InfoPrintsTheSummary) {
 
 TEST(CommandLineTest, UsageErrors) {
     for (const QStringList& arguments :
-         {QStringList{}, QStringList{"--convert"}, QStringList{"--unknown", "a.chem"}}) {
+         {QStringList{"--convert"}, QStringList{"--unknown", "a.chem"}}) {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.empty());

@@ -102,6 +102,18 @@ TEST_F(Renderer, TooSmallOrEmptyViewsDrawOnlyTheBackground) {
     EXPECT_EQ(CountPixels(0x00FF00, {0, 0, 624, 456}), 624 * 456);
 }
 
+// A pane is drawn before the main view has its size: without a background bitmap the
+// picture still starts from the background colour.
+TEST_F(Renderer, ViewWithoutBackgroundYetStartsFromTheBackColour) {
+    TMolekula fresh;
+    fresh.ClearAtoms();
+    fresh.SetBackColor(0x0000FF);
+    ASSERT_TRUE(fresh.Background.Empty());
+    target.Fill(0x123456);
+    fresh.Draw(target, 2, 0, 0, 0);
+    EXPECT_EQ(CountPixels(0x0000FF, {0, 0, 624, 456}), 624 * 456);
+}
+
 TEST_F(Renderer, DepthOrderPaintsNearerBallsLast) {
     struct Case {
         const char* name;

@@ -1,5 +1,8 @@
 #include "support/ProcessStateGuard.h"
 
+#include "editor/app/Clock.h"
+#include "editor/app/FileDialogs.h"
+#include "editor/app/InteractionMode.h"
 #include "editor/texts/LanguageTexts.h"
 #include "editor/texts/MsgDialog.h"
 #include "installer/package/PackageReader.h"
@@ -12,6 +15,10 @@ void ResetProcessState() {
     ResetLanguage();
     SetMsgDialogResponder(nullptr);
     wizard::ResetModalSeams();
+    ResetFileDialogs();
+    SetModalResponder(nullptr);
+    SetTickSource(nullptr);
+    InteractionMode() = TInteractionMode::Rotate;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Display decoding of 8-bit texts by character-set number.
+// Display decoding of 8-bit texts by character-set number, and encoding typed text back.
 #include "platform/Encoding.h"
 
 #include <gtest/gtest.h>
@@ -11,4 +11,13 @@ TEST(EncodingTest, CharsetSelectsTheCodePage) {
     EXPECT_EQ(platform::DecodeText(bytes, 0), platform::DecodeText(bytes, 1));
     EXPECT_EQ(platform::DecodeText("\x80\x81", 1), QString::fromUtf8("€\u0081"));
     EXPECT_EQ(platform::DecodeText("plain", 12345), "plain");
+}
+
+TEST(EncodingTest, EncodingReversesDecoding) {
+    const std::string bytes = "M\xE9gsem, S\xFAg\xF3, \xF5 \x8A";
+    for (int charset : {238, 1})
+        EXPECT_EQ(platform::EncodeText(platform::DecodeText(bytes, charset), charset), bytes)
+            << charset;
+    // A character the code page lacks becomes a question mark.
+    EXPECT_EQ(platform::EncodeText(QString::fromUtf8("ő→"), 1), "??");
 }

@@ -1,0 +1,6 @@
+#include "InteractionMode.h"
+
+TInteractionMode& InteractionMode() {
+    static TInteractionMode mode = TInteractionMode::Rotate;
+    return mode;
+}

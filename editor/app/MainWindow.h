@@ -1,0 +1,158 @@
+// The editor's main window: the toolbar, the main view with its three projection panes,
+// the status bar, and the document state behind the file commands.
+//
+// The window holds controls and handlers. Each handler changes the model through its own
+// operations (or the window's state), then redraws with RedrawViews and marks the
+// document modified when the molecule changed. The handlers live in files named after
+// what they serve: Toolbar.cpp (building the bar and its enabled states), Views.cpp
+// (redraw, panes, resizing, auto-rotation), FileCommands.cpp (open, save, new, drop) and
+// MainWindow.cpp (construction, caption, modified state, deferred refresh, closing).
+#pragma once
+
+#include "InteractionMode.h"
+#include "StartUp.h"
+
+#include "editor/core/Molekula.h"
+#include "editor/files/Document.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+class QFrame;
+class QLineEdit;
+class QPainter;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class TPaintBox;
+class TStatusBar;
+
+// What AskSaveChanges returns.
+enum class TSaveAnswer { NotModified, Saved, Discarded, Cancel };
+
+// Redraw flags of RedrawViews.
+enum TViewFlag : uint8_t {
+    ViewMain = 1,
+    ViewFront = 2,
+    ViewSide = 4,
+    ViewBottom = 8,
+    ViewAll = 255
+};
+
+// Everything the window needs from start-up.
+struct TWindowSetup {
+    TEditorPaths Paths;
+    std::string DocumentsFolder; // from the store; may be empty
+    std::string FileName;        // document to open; empty for a new one
+};
+
+class TFormTevanoChemistry : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFormTevanoChemistry(const TWindowSetup& setup, QWidget* parent = nullptr);
+    ~TFormTevanoChemistry() override;
+
+    // --- Document state -----------------------------------------------------------------
+    TMolekula& Molecule() { return *Molekula; }
+    TDocument Document; // FileName, ReadOnlyFile and KeptLines of the open document
+    bool Modified = false;
+    std::array<double, 3> ReferenceAngles{0, 0, 0};
+    bool BatchRunning = false;
+
+    // --- Operations ----------------------------------------------------------------------
+    void SetModified(bool value);
+    void UpdateCaption();
+    // Draws the views named by the flags (a set of TViewFlag bits) and shows them.
+    void RedrawViews(uint8_t flags);
+    // Opens a document (an empty name starts a new one); reports a failure itself.
+    bool OpenFile(const std::string& name);
+    // Saves as .chem under name, or under a name asked for when name is empty.
+    bool SaveFile(const std::string& name);
+    // Asks whether to save unsaved changes; Cancel when the user cancels, or when the
+    // save asked for did not happen.
+    TSaveAnswer AskSaveChanges();
+    // Asks for a deferred refresh that marks the document modified and redraws all views
+    // once the tick count reaches dueTime.
+    void PostDeferredRefresh(uint32_t dueTime);
+    // Puts the current language's texts on the window.
+    void ApplyTexts();
+
+    // --- Handlers ------------------------------------------------------------------------
+    void btnNewClick();
+    void btnOpenClick();
+    void btnSaveClick();
+    void btnSaveAsClick();
+    void btnSelectClick();
+    void btnMoveClick();
+    void btnNormalizeClick();
+    void btnShowAtomsClick();
+    void btnShowWiresClick();
+    void btnGoOrigClick();
+    void TimerPlayTimer();
+    void DropFiles(const QStringList& files);
+    void EditTitleKeyPress(int key);
+    void EditTitleExit();
+    // Opens the title editor over the title in the bottom-left corner of the main view.
+    void ShowTitleEditor();
+
+    // --- Controls (object names as below) ------------------------------------------------
+    QWidget* Panel1;
+    TStatusBar* StatusBar;
+    QSplitter* Splitter1;
+    QWidget* PanelWork;
+    QWidget* pLeft;
+    TPaintBox* pb;
+    QLineEdit* EditTitle;
+    QWidget* ppView;
+    QFrame* ppTop;
+    QFrame* ppClient;
+    QFrame* ppBottom;
+    TPaintBox* pbFront;
+    TPaintBox* pbSide;
+    TPaintBox* pbBottom;
+    QTimer* TimerPlay;
+    QToolButton *btnNew, *btnOpen, *btnSave, *btnSaveAs, *btnBatchConvert, *btnPicGen, *btnSelect,
+        *btnMove, *btnAddAtom, *btnAddWire, *btnNormalize, *btnDelete, *btnShowAtoms, *btnShowWires,
+        *btnGoOrig, *btnPlay, *btnLanguage, *btnAbout;
+    QFrame *bevelBtn1, *bevelBtn2, *bevelBtn3;
+
+    // The bitmap of a projection pane (0 front, 1 side, 2 bottom).
+    const TBitmap& PaneBitmap(int pane) const { return PaneBitmaps[pane]; }
+    // The three auto-rotation phases.
+    const std::array<double, 3>& RotationPhases() const { return Phases; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateToolbar();
+    void LayOutToolbar();
+    // Sets every button's enabled and pressed state from the window's state.
+    void UpdateActions();
+    QToolButton* AddButton(const char* name, int x, int width = 40, int y = 1);
+    QFrame* AddBevel(const char* name, int x);
+
+    void PanelWorkResize();
+    void ppViewResize();
+    void PaneResize(int pane);
+    void DrawPaneLabels(int pane);
+    void UpdateAngleReadout();
+    void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
+
+    std::unique_ptr<TMolekula> Molekula;
+    std::array<TBitmap, 3> PaneBitmaps;
+    std::array<double, 3> Phases{0, 0, 0};
+    TEditorPaths Paths;
+    std::string OpenFolder; // initial folder of the open dialog
+    std::string SaveFolder; // initial folder of the save dialog
+    bool DeleteEnabled = true;
+};
