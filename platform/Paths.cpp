@@ -33,6 +33,14 @@ bool IsPathSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
+bool SamePathIgnoringCase(std::string_view a, std::string_view b) {
+    const auto fold = [](char c) {
+        return IsPathSeparator(c) ? '/' : c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 bool IsAbsolutePath(std::string_view path) {
     if (!path.empty() && path[0] == '/')
         return true;

@@ -13,6 +13,8 @@ namespace platform {
 constexpr char HostSeparator = '/';
 
 bool IsPathSeparator(char c);
+// Two path texts that name the same thing: ASCII letter case ignored, '\' and '/' alike.
+bool SamePathIgnoringCase(std::string_view a, std::string_view b);
 // Starts at the root: '/' on this host (a drive letter or '\\' as written on Windows too).
 bool IsAbsolutePath(std::string_view path);
 

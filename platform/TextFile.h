@@ -1,9 +1,8 @@
 // Whole-file reading and writing.
 //
 // Texts stay 8-bit bytes: no character-set conversion. Lines are written ended by CR LF
-// and read ended by CR LF, LF or CR. Writing replaces a file atomically (a temporary
-// file in the same folder, flushed, then renamed), so a failed write leaves the earlier
-// file as it was.
+// and read ended by CR LF, LF or CR. Writing goes through FileWriter (SafeWrite.h):
+// atomic, through links, keeping the mode, and only ever replacing a regular file.
 #pragma once
 
 #include <string>

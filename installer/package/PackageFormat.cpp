@@ -4,12 +4,21 @@
 
 namespace package {
 
+namespace {
+
+// At least 64 MiB so small packages may carry a large but ordinary entry.
+constexpr uint64_t Floor = 64u << 20;
+
+} // namespace
+
 uint64_t MaxUnpackedEntrySize(uint64_t packageFileSize) {
-    // At least 64 MiB so small packages may carry a large but ordinary entry; at most
-    // 1 GiB because an entry is held whole in memory.
-    constexpr uint64_t Floor = 64u << 20;
+    // At most 1 GiB because an entry is held whole in memory.
     constexpr uint64_t Ceiling = 1u << 30;
     return std::clamp(packageFileSize * 64, Floor, Ceiling);
+}
+
+uint64_t MaxUnpackedListingSize(uint64_t packageFileSize) {
+    return std::max(packageFileSize * 64, Floor);
 }
 
 uint32_t ReadU32(const char* bytes) {

@@ -39,6 +39,9 @@ public:
 // content does not shrink by more than a few times; a bzip2 stream that expands far
 // beyond its file is refused instead of filling memory.
 uint64_t MaxUnpackedEntrySize(uint64_t packageFileSize);
+// The most bytes all entries of a package of the given size may decode to together when
+// the package is listed, so that listing costs time in proportion to the package.
+uint64_t MaxUnpackedListingSize(uint64_t packageFileSize);
 // The most bytes the index may hold (a line per entry, far above any real product), and
 // an entry loaded as text lines (setup files, texts, the job script). Lines cost more
 // memory than their bytes, so text is held to a tighter bound than other entries.

@@ -1,10 +1,10 @@
 #include "installer/package/PackageReader.h"
 
 #include "installer/package/BzipStream.h"
-#include "installer/package/EntryFile.h"
 #include "installer/package/LooseFiles.h"
 #include "installer/package/PackageFormat.h"
 #include "platform/Paths.h"
+#include "platform/SafeWrite.h"
 #include "platform/TextFile.h"
 #include "shared/Texts.h"
 
@@ -61,7 +61,7 @@ Lines ReadIndex(const PackageFile& file) {
 }
 
 [[noreturn]] void ThrowForEntry(std::string_view name, const std::exception& e) {
-    throw PackageError("package entry \"" + std::string(name) + "\": " + e.what());
+    throw PackageError(EntryReason(name, e.what()));
 }
 
 // Where an entry comes from: a loose file, else a line of the package index.
@@ -95,15 +95,15 @@ bool ReadEntry(std::string_view name, const std::string& indexValue, std::string
 bool DeliveryFailed(std::string_view name, bool packed, const std::string& reason) {
     if (packed)
         return false;
-    throw PackageError("package entry \"" + std::string(name) + "\": " + reason);
+    throw PackageError(EntryReason(name, reason));
 }
 
 // Writes a PACK or FILE chunk's entry to path, decoding straight into the file. False
 // with the reason in error when the file cannot be written; throws PackageError on
 // damaged data, leaving any earlier file at path as it was.
 bool WriteEntryFile(const PackageChunk& chunk, const std::string& path, std::string& error) {
-    EntryFile file;
-    if (!file.Create(path, error))
+    platform::FileWriter file;
+    if (!file.Open(path, error))
         return false;
     bool written = true;
     if (chunk.Tag == TagPacked)
@@ -163,10 +163,24 @@ bool OpenPackage() {
 std::optional<std::string> FindIndexValue(std::string_view name) {
     for (const std::string& line : State().PackageIndex) {
         const size_t eq = line.find('=');
-        if (eq != std::string::npos && SameTextAscii(std::string_view(line).substr(0, eq), name))
+        if (eq != std::string::npos &&
+            platform::SamePathIgnoringCase(std::string_view(line).substr(0, eq), name))
             return line.substr(eq + 1);
     }
     return std::nullopt;
+}
+
+std::string EntryReason(std::string_view name, std::string_view reason) {
+    return "package entry \"" + std::string(name) + "\": " + std::string(reason);
+}
+
+std::string UnknownTagReason(const PackageChunk& chunk) {
+    std::string tag = chunk.Tag;
+    for (char& c : tag)
+        if (c < 0x20 || c > 0x7E)
+            c = '?';
+    return "the chunk at offset " + std::to_string(chunk.Offset) + " has the unknown tag \"" + tag +
+           "\"";
 }
 
 PackageChunk ReadChunk(uint64_t offset) {
@@ -255,6 +269,7 @@ bool LoadPackageEntry(std::string_view name, QImage& picture) {
 }
 
 bool LoadPackageEntry(std::string_view name, FileTarget& target) {
+    target.Error.clear();
     if (name.empty())
         return false;
     const EntrySource source = Locate(name);
@@ -265,16 +280,23 @@ bool LoadPackageEntry(std::string_view name, FileTarget& target) {
         try {
             const PackageChunk chunk = ReadChunk(IndexOffset(*source.IndexValue));
             packed = chunk.Tag == TagPacked;
-            if (!packed && chunk.Tag != TagStored)
+            if (!packed && chunk.Tag != TagStored) {
+                target.Error = EntryReason(name, UnknownTagReason(chunk));
                 return false;
+            }
             written = WriteEntryFile(chunk, target.Path, error);
         } catch (const PackageError& e) {
             ThrowForEntry(name, e);
         }
+        if (!written)
+            target.Error = EntryReason(name, error);
         return written || DeliveryFailed(name, packed, error);
     }
-    if (source.LoosePath.empty())
+    if (source.LoosePath.empty()) {
+        target.Error =
+            EntryReason(name, "no such file beside the installer or entry in its package");
         return false;
+    }
     target.Path = source.LoosePath;
     return true;
 }

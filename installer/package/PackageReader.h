@@ -3,8 +3,8 @@
 //
 // Every entry may also be supplied as a loose file in SourceFolder; a loose file of the
 // same name takes precedence over the packaged entry. Names use '\' between folders as
-// written in the index; for loose files both '\' and '/' separate folders, and letter
-// case is ignored as it is in the index.
+// written in the index, but '\' and '/' both separate folders and letter case is ignored,
+// in the index as for loose files.
 //
 // Failures: a missing or unrecognisable package is not an error (PackageOpen stays false
 // and loads fall back to loose files). A damaged entry throws PackageError: a chunk or
@@ -50,8 +50,12 @@ void ResetReader();
 // trailer or index leaves the index empty, with the reason in OpenError.
 bool OpenPackage();
 
-// The text after '=' of the first index line for name (letter case ignored), if any.
+// The text after '=' of the first index line for name, if any. Letter case is ignored,
+// and '\' and '/' both separate folders.
 std::optional<std::string> FindIndexValue(std::string_view name);
+
+// How every message about one entry reads: package entry "NAME": reason.
+std::string EntryReason(std::string_view name, std::string_view reason);
 
 // One chunk of the package as it is stored.
 struct PackageChunk {
@@ -59,6 +63,8 @@ struct PackageChunk {
     uint64_t Offset = 0;
     std::string Payload;
 };
+// Why a chunk with a tag other than PACK and FILE holds no entry.
+std::string UnknownTagReason(const PackageChunk& chunk);
 // Reads the chunk whose tag stands at offset. Throws PackageError when it does not lie
 // inside the file.
 PackageChunk ReadChunk(uint64_t offset);
@@ -73,7 +79,9 @@ bool ChunkBytes(PackageChunk&& chunk, std::string& bytes, uint64_t limit = 0);
 // What a file target carries: the destination path in, the path of the data out (the
 // destination, or the loose file itself when one is used in place).
 struct FileTarget {
+    explicit FileTarget(std::string path) : Path(std::move(path)) {}
     std::string Path;
+    std::string Error; // why nothing was written, when the load gives false
 };
 
 // Loads the named entry into the target; true when something was loaded. Text lines are

@@ -5,10 +5,11 @@
 #include "installer/package/PackageReader.h"
 #include "installer/wizard/InstallerCommands.h"
 #include "platform/Paths.h"
-#include "platform/TextFile.h"
+#include "platform/SafeWrite.h"
 
 #include <iomanip>
 #include <iostream>
+#include <unordered_map>
 
 namespace wizard {
 
@@ -20,18 +21,76 @@ struct EntrySizes {
     std::string Kind;
     uint64_t Stored = 0;
     uint64_t Unpacked = 0;
+    std::string Problem; // why the entry cannot be loaded; empty when it can
 };
 
-// Reads the entry's chunk and, for a packed one, decodes it only to count its bytes.
-EntrySizes SizesOf(const std::string& indexValue) {
-    const PackageChunk chunk = ReadChunk(IndexOffset(indexValue));
-    EntrySizes sizes{chunk.Tag, chunk.Payload.size(), chunk.Payload.size()};
-    if (chunk.Tag == TagPacked)
-        sizes.Unpacked =
-            UnpackPieces(chunk.Payload, MaxUnpackedEntrySize(Reader().PackageStream.Size()),
-                         [](std::string_view) { return true; });
-    return sizes;
-}
+// Measures the chunks of the index lines. A chunk is read and decoded once however many
+// lines name it, and all decoding shares one budget in proportion to the package's size,
+// so a small package cannot make the listing decode without end.
+class ChunkSizes {
+public:
+    explicit ChunkSizes(uint64_t packageSize)
+        : entryLimit(MaxUnpackedEntrySize(packageSize)),
+          budget(MaxUnpackedListingSize(packageSize)) {}
+
+    // The sizes of the chunk an index value points at; Problem without the entry's name.
+    const EntrySizes& Of(const std::string& indexValue) {
+        uint64_t offset = 0;
+        try {
+            offset = IndexOffset(indexValue);
+        } catch (const PackageError& e) {
+            noOffset = {"", 0, 0, e.what()};
+            return noOffset;
+        }
+        const auto [at, added] = measured.try_emplace(offset);
+        if (added)
+            at->second = Measure(offset);
+        return at->second;
+    }
+    uint64_t Decoded() const { return decoded; }
+
+private:
+    EntrySizes Measure(uint64_t offset) {
+        try {
+            const PackageChunk chunk = ReadChunk(offset);
+            EntrySizes sizes{chunk.Tag, chunk.Payload.size(), chunk.Payload.size(), ""};
+            if (chunk.Tag == TagStored)
+                return sizes;
+            if (chunk.Tag != TagPacked)
+                return {"", 0, 0, UnknownTagReason(chunk)};
+            const uint64_t left = decoded < budget ? budget - decoded : 0;
+            if (left == 0)
+                return {"", 0, 0, NotDecoded()};
+            uint64_t count = 0;
+            bool overBudget = false;
+            try {
+                sizes.Unpacked =
+                    UnpackPieces(chunk.Payload, entryLimit, [&](std::string_view piece) {
+                        count += piece.size();
+                        overBudget = count > left;
+                        return !overBudget;
+                    });
+            } catch (const PackageError&) {
+                decoded += count;
+                throw;
+            }
+            decoded += count;
+            if (overBudget)
+                return {"", 0, 0, NotDecoded()};
+            return sizes;
+        } catch (const PackageError& e) {
+            return {"", 0, 0, e.what()};
+        }
+    }
+    std::string NotDecoded() const {
+        return "not decoded: the entries before it already expand to the " +
+               std::to_string(budget) + " bytes a package of this size may hold";
+    }
+
+    uint64_t entryLimit, budget, decoded = 0;
+    std::unordered_map<uint64_t, EntrySizes> measured;
+    EntrySizes noOffset;
+};
 
 std::string OwnFile() {
     return platform::ProgramFilePath();
@@ -81,27 +140,30 @@ bool OpenInstallerPackage(const std::string& path, std::string& error) {
     return false;
 }
 
-bool ListPackage(std::ostream& out, std::ostream& err) {
+bool ListPackage(std::ostream& out, std::ostream& err, uint64_t* decodedBytes) {
     bool allRead = true;
     out << std::left << std::setw(6) << "kind" << std::right << std::setw(12) << "stored"
         << std::setw(12) << "unpacked"
         << "  name\n";
+    ChunkSizes chunks(Reader().PackageStream.Size());
     for (const std::string& line : Reader().PackageIndex) {
         const size_t eq = line.find('=');
         const std::string name = line.substr(0, eq);
         const std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+        const EntrySizes& sizes = chunks.Of(value);
         out << std::left << std::setw(6);
-        try {
-            const EntrySizes sizes = SizesOf(value);
+        if (sizes.Problem.empty()) {
             out << sizes.Kind << std::right << std::setw(12) << sizes.Stored << std::setw(12)
                 << sizes.Unpacked;
-        } catch (const PackageError& e) {
-            err << "install: package entry \"" << name << "\": " << e.what() << "\n";
+        } else {
+            err << "install: " << EntryReason(name, sizes.Problem) << "\n";
             out << "?" << std::right << std::setw(12) << "?" << std::setw(12) << "?";
             allRead = false;
         }
         out << "  " << name << "\n";
     }
+    if (decodedBytes)
+        *decodedBytes = chunks.Decoded();
     return allRead;
 }
 
@@ -109,8 +171,7 @@ bool ExtractPackageEntry(const std::string& name, const std::string& path, std::
     FileTarget target{path};
     try {
         if (!LoadPackageEntry(name, target)) {
-            err << "install: cannot extract \"" << name << "\" to " << path
-                << " (no such entry, or it cannot be written)\n";
+            err << "install: " << target.Error << "\n";
             return false;
         }
     } catch (const PackageError& e) {
@@ -120,10 +181,9 @@ bool ExtractPackageEntry(const std::string& name, const std::string& path, std::
     if (target.Path == path)
         return true;
     // A loose file is used in place by the installer; here it is copied to the path.
-    std::string bytes, error;
-    if (!platform::ReadFileBytes(target.Path, bytes, &error) ||
-        !platform::WriteFileBytes(path, bytes, &error)) {
-        err << "install: " << error << "\n";
+    std::string error;
+    if (!platform::CopyFile(target.Path, path, error)) {
+        err << "install: " << EntryReason(name, error) << "\n";
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // and writing one of its entries to a file.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -13,12 +14,13 @@ namespace wizard {
 bool OpenInstallerPackage(const std::string& path, std::string& error);
 
 // Writes one line per index entry of the open package: kind, stored size, unpacked size
-// and name. A damaged entry is reported on err and listed with "?" sizes; false when any
-// entry was damaged.
-bool ListPackage(std::ostream& out, std::ostream& err);
+// and name. An entry that cannot be loaded (a damaged chunk or stream, an unknown chunk
+// tag) is reported on err with the reason extracting it gives, and listed with "?" sizes;
+// false when there was any. decodedBytes receives how many bytes the listing decoded.
+bool ListPackage(std::ostream& out, std::ostream& err, uint64_t* decodedBytes = nullptr);
 
 // Writes the entry name (a loose file beside the installer, else the package entry) to
-// path. False with the reason on err.
+// path as every file writer does (platform/SafeWrite.h). False with the reason on err.
 bool ExtractPackageEntry(const std::string& name, const std::string& path, std::ostream& err);
 
 } // namespace wizard

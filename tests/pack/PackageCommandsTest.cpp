@@ -1,6 +1,10 @@
+// The --list and --extract commands: sizes, damage and its reasons, and where entries are written.
 #include "installer/wizard/PackageCommands.h"
+#include "installer/package/BzipStream.h"
 #include "installer/package/PackageFormat.h"
 #include "package/PackageFixture.h"
+#include "platform/TextFile.h"
+#include "support/WriteTargets.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -51,6 +55,92 @@ TEST_F(PackageCommandsTest, ExtractWritesTheEntryOrCopiesTheLooseFile) {
     EXPECT_EQ(dir.Read("b.out"), "loose b");
     EXPECT_FALSE(wizard::ExtractPackageEntry("c.txt", dir.Path("c.out"), err));
     EXPECT_NE(err.str().find("c.txt"), std::string::npos);
+}
+
+TEST_F(PackageCommandsTest, ExtractWritesThroughLinksAndRefusesOtherTargets) {
+    dir.Write("setup", pack::BuildPackage(TestStub, {Packed("packed.txt", "packed")}));
+    dir.Write("loose.txt", "loose");
+    std::string error;
+    ASSERT_TRUE(wizard::OpenInstallerPackage(dir.Path("setup"), error)) << error;
+    for (const char* name : {"packed.txt", "loose.txt"}) {
+        SCOPED_TRACE(name);
+        std::ostringstream err;
+        CheckWriteTargets(
+            [&](const std::string& path) { return wizard::ExtractPackageEntry(name, path, err); },
+            std::string(name) == "packed.txt" ? "packed" : "loose");
+    }
+}
+
+// Names written with '/' between folders find the same entries.
+TEST_F(PackageCommandsTest, NamesWithEitherSeparator) {
+    dir.Write("setup", pack::BuildPackage(TestStub, {Packed("SYSTEM\\Uninstall.exe", "u")}));
+    std::string error;
+    ASSERT_TRUE(wizard::OpenInstallerPackage(dir.Path("setup"), error)) << error;
+    std::ostringstream err;
+    EXPECT_TRUE(wizard::ExtractPackageEntry("system/uninstall.exe", dir.Path("u.out"), err))
+        << err.str();
+    EXPECT_EQ(dir.Read("u.out"), "u");
+}
+
+// Listing and extracting a damaged entry give the same reason, and an unknown chunk tag
+// is damage like any other.
+TEST_F(PackageCommandsTest, ListAndExtractGiveTheSameReason) {
+    const std::string good = pack::BuildPackage(TestStub, {Packed("a.txt", "entry a")});
+    const uint32_t entryAt = uint32_t(TestStub.size() + Magic.size());
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"unknown chunk tag", [&](std::string& b) { b.replace(entryAt, 4, "JUNK"); }},
+        {"corrupt stream", [&](std::string& b) { b[entryAt + 8 + 20] ^= 0x55; }},
+        {"offset beyond the end",
+         [](std::string& b) {
+             b = EditIndex(b, [](std::string& index) { index.replace(6, 2, "9999999"); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        c.damage(bytes);
+        dir.Write("setup", bytes);
+        std::string error;
+        ASSERT_TRUE(wizard::OpenInstallerPackage(dir.Path("setup"), error)) << error;
+        std::ostringstream out, listErr, extractErr;
+        EXPECT_FALSE(wizard::ListPackage(out, listErr));
+        EXPECT_NE(out.str().find("?                ?           ?  a.txt"), std::string::npos)
+            << out.str();
+        EXPECT_FALSE(wizard::ExtractPackageEntry("a.txt", dir.Path("a.out"), extractErr));
+        EXPECT_EQ(extractErr.str(), listErr.str());
+        EXPECT_NE(listErr.str().find("package entry \"a.txt\": "), std::string::npos)
+            << listErr.str();
+    }
+}
+
+// An index that names one chunk which expands without bound many times is listed at the
+// cost of decoding it once, and chunks that each expand without bound share one budget.
+TEST_F(PackageCommandsTest, ListingDecodesEachChunkOnceWithinOneBudget) {
+    std::string bomb;
+    ASSERT_TRUE(platform::ReadFileBytes(TestData("package/zeros-200MiB.bz2"), bomb));
+    std::string bytes = pack::BuildPackage(
+        TestStub, {Stored("bomb1", bomb), Stored("bomb2", bomb), Stored("bomb3", bomb)}, true);
+    // Stored so that the builder keeps the bytes; then marked as packed.
+    const uint32_t first = uint32_t(TestStub.size() + Magic.size());
+    for (size_t k = 0; k < 3; ++k)
+        bytes.replace(first + k * (ChunkHeaderSize + bomb.size()), 4, TagPacked);
+    bytes = EditIndex(bytes, [&](std::string& index) {
+        for (int i = 0; i < 1000; ++i)
+            index += "again" + std::to_string(i) + "=" + std::to_string(first) + "|177\r\n";
+    });
+    dir.Write("setup", bytes);
+    std::string error;
+    ASSERT_TRUE(wizard::OpenInstallerPackage(dir.Path("setup"), error)) << error;
+    std::ostringstream out, err;
+    uint64_t decoded = 0;
+    EXPECT_FALSE(wizard::ListPackage(out, err, &decoded));
+    EXPECT_LE(decoded, MaxUnpackedListingSize(bytes.size()) + UnpackPieceSize);
+    const std::string listing = out.str();
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 1 + 3 + 1000);
 }
 
 TEST_F(PackageCommandsTest, NoPackageIsAClearError) {

@@ -3,6 +3,7 @@
 #include "package/PackageFixture.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "support/WriteTargets.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -145,4 +146,22 @@ TEST_F(PackageReaderTest, UnwritableFileTargets) {
     // A packed entry that cannot be delivered gives false; a stored one is an error.
     EXPECT_FALSE(LoadPackageEntry("Install.ini", target));
     EXPECT_THROW(LoadPackageEntry("DATA\\empty.bin", target), PackageError);
+}
+
+TEST_F(PackageReaderTest, FileTargetsWriteThroughLinksAndRefuseOtherTargets) {
+    ASSERT_TRUE(OpenInstaller(ProductInstaller()));
+    for (const char* name : {"dup.txt", "DATA\\empty.bin"}) {
+        SCOPED_TRACE(name);
+        // A stored entry that cannot be delivered is an error, a packed one gives false.
+        CheckWriteTargets(
+            [&](const std::string& path) {
+                FileTarget target{path};
+                try {
+                    return LoadPackageEntry(name, target);
+                } catch (const PackageError&) {
+                    return false;
+                }
+            },
+            std::string(name) == "dup.txt" ? "first" : "");
+    }
 }

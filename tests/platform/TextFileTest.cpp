@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
+#include "support/WriteTargets.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -62,4 +63,8 @@ TEST(WriteFileBytes, AFolderOrAMissingFolderIsRefused) {
     EXPECT_FALSE(WriteFileBytes(dir.Path(), "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(WriteFileBytes(dir.Path("no/such/x.chem"), "x", &error));
+}
+
+TEST(WriteFileBytes, WritesThroughLinksAndRefusesOtherTargets) {
+    CheckWriteTargets([](const std::string& path) { return WriteFileBytes(path, "new"); }, "new");
 }
