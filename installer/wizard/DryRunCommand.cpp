@@ -61,30 +61,6 @@ bool ParseChoices(const std::vector<std::string>& args, DryRunChoices& choices,
     return true;
 }
 
-// Checks exactly the listed modules; false when one of them is not offered.
-bool ChooseModules(InstallSession& session, const std::string& list, std::string& error) {
-    const std::string wanted = "," + UpperAscii(list) + ",";
-    for (ModuleItem& item : session.Modules)
-        item.Checked = wanted.find("," + UpperAscii(item.Id) + ",") != std::string::npos;
-    std::string start;
-    for (const char c : list + ",") {
-        if (c != ',') {
-            start += c;
-            continue;
-        }
-        bool offered = start.empty();
-        for (const ModuleItem& item : session.Modules)
-            offered = offered || SameTextAscii(item.Id, start);
-        if (!offered) {
-            error = "the setup offers no module " + start;
-            return false;
-        }
-        start.clear();
-    }
-    session.UpdateSelectedModules();
-    return true;
-}
-
 int RunDryRun(const std::vector<std::string>& args) {
     DryRunChoices choices;
     std::string error;
@@ -113,8 +89,8 @@ int RunDryRun(const std::vector<std::string>& args) {
             session.Destination = IncludeSlash(choices.Destination);
         // The destination page asks to create a missing destination and records that.
         if (!platform::DirectoryExists(session.Destination))
-            session.Jobs.Records.push_back("MAKEDIR|" + ExcludeSlash(session.Destination) + "|1");
-        if (choices.HasModules && !ChooseModules(session, choices.Modules, error)) {
+            session.RecordDestinationFolder();
+        if (choices.HasModules && !session.ChooseModules(choices.Modules, error)) {
             std::cerr << "install: " << error << "\n";
             return 2;
         }
@@ -126,7 +102,7 @@ int RunDryRun(const std::vector<std::string>& args) {
         std::cerr << "install: " << e.what() << "\n";
         return 1;
     }
-    for (const std::string& record : session.Jobs.Records)
+    for (const std::string& record : session.Jobs.Records())
         std::cout << record << "\n";
     std::cout << "TotalWeight=" << session.Jobs.TotalWeight << "\n";
     session.FormDestroy();

@@ -8,6 +8,7 @@
 #include "platform/SystemFolders.h"
 #include "shared/Texts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdlib.h>
 #include <unistd.h>
@@ -144,9 +145,37 @@ void InstallSession::UpdateSelectedModules() {
             SelectedModules += UpperAscii(std::string(Trim(item.Id))) + ",";
 }
 
+bool InstallSession::ChooseModules(const std::string& list, std::string& error) {
+    std::vector<std::string> wanted;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string id =
+            std::string(Trim(std::string_view(list).substr(start, comma - start)));
+        if (!id.empty())
+            wanted.push_back(id);
+        start = comma + 1;
+    }
+    for (const std::string& id : wanted) {
+        bool offered = false;
+        for (const ModuleItem& item : Modules)
+            offered = offered || SameTextAscii(Trim(item.Id), id);
+        if (!offered) {
+            error = "the setup offers no module " + id;
+            return false;
+        }
+    }
+    for (ModuleItem& item : Modules) {
+        item.Checked = false;
+        for (const std::string& id : wanted)
+            item.Checked = item.Checked || SameTextAscii(Trim(item.Id), id);
+    }
+    UpdateSelectedModules();
+    return true;
+}
+
 void InstallSession::RecordDestinationFolder() {
     Jobs.CurrentModules.clear();
-    Jobs.AddJobRecord("MAKEDIR|" + ExcludeSlash(Destination) + "|1");
+    Jobs.AddJobRecord(FormatJobRecord({{"MAKEDIR", ExcludeSlash(Destination), "1"}, ""}));
 }
 
 void InstallSession::PrepareProcess() {

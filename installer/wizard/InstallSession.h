@@ -69,6 +69,10 @@ public:
     static bool CanWriteTo(const std::string& folder);
     // The selected modules from the checked items.
     void UpdateSelectedModules();
+    // Checks exactly the modules of a comma-separated list of ids, compared as the
+    // selected modules are (trimmed, letter case ignored); false with the reason when
+    // one of them is not offered.
+    bool ChooseModules(const std::string& list, std::string& error);
     // Records that the destination page makes the destination folder.
     void RecordDestinationFolder();
     // The project key and the variables with the user's final choices; run as the

@@ -46,14 +46,6 @@ int64_t SizeOf(std::string_view text) {
     return ec == std::errc() && end == text.data() + text.size() && size > 0 ? size : 0;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-std::string QuotedWhenBarred(const std::string& text) {
-    return text.find('|') == std::string::npos ? text : Quoted(text);
-}
-
 bool EndsWithSeparator(std::string_view path) {
     return !path.empty() && platform::IsPathSeparator(path.back());
 }
@@ -64,22 +56,50 @@ bool StartsWithSourceRoot(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// The ')' that closes the '(' at open, or npos when the line never closes it.
+size_t ClosingParenthesis(std::string_view line, size_t open) {
+    bool quoted = false;
+    int depth = 0;
+    for (size_t i = open; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')' && --depth == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
 JobLine SplitJobLine(std::string_view line) {
     JobLine parts;
-    const size_t lastClose = line.rfind(')');
-    const size_t arrow = line.find("->", lastClose == std::string_view::npos ? 0 : lastClose);
-    const std::string_view body = line.substr(0, arrow);
-    if (arrow != std::string_view::npos) {
+    const size_t open = line.find('(');
+    size_t close = open == std::string_view::npos ? open : ClosingParenthesis(line, open);
+    if (open != std::string_view::npos && close == std::string_view::npos) {
+        close = line.rfind(')');
+        if (close < open)
+            close = std::string_view::npos;
+    }
+    const size_t afterArguments = close == std::string_view::npos ? 0 : close + 1;
+    const size_t arrow = line.rfind("->");
+    const bool hasArrow = arrow != std::string_view::npos && arrow >= afterArguments;
+    if (hasArrow) {
         parts.HasModules = true;
         parts.Modules = UpperAscii(std::string(Trim(line.substr(arrow + 2))));
     }
-    const size_t open = body.find('(');
+    const std::string_view body = hasArrow ? line.substr(0, arrow) : line;
     parts.Command = std::string(body.substr(0, open));
     if (open == std::string_view::npos)
         return parts;
-    const size_t close = body.rfind(')');
-    if (close != std::string_view::npos && close > open) {
-        parts.Arguments = std::string(body.substr(open + 1, close - open - 1));
+    if (close != std::string_view::npos) {
+        parts.Arguments = std::string(line.substr(open + 1, close - open - 1));
         parts.Suffix = std::string(line.substr(close + 1));
     } else {
         parts.Arguments = std::string(body.substr(open + 1));
@@ -98,21 +118,17 @@ bool ModulesSelected(std::string_view list, std::string_view selectedModules) {
 }
 
 void JobList::AddJobRecord(const std::string& record) {
+    const std::string key = LowerAscii(record);
     if (CurrentModules.empty()) {
-        for (const std::string& line : Records)
-            if (SameTextAscii(line, record))
-                return;
-        Records.push_back(record);
-        return;
-    }
-    for (std::string& line : Records) {
-        const size_t arrow = line.rfind("->");
-        if (!SameTextAscii(std::string_view(line).substr(0, arrow), record))
-            continue;
-        // A record that already applies whatever the modules stays as it is.
-        if (arrow == std::string::npos)
+        if (lineIndex.count(key))
             return;
-        std::string list = line.substr(arrow + 2);
+    } else if (const auto found = bodyIndex.find(key); found != bodyIndex.end()) {
+        std::string& line = records[found->second];
+        // A record that already applies whatever the modules stays as it is.
+        const size_t bodyLength = bodyLengths[found->second];
+        if (bodyLength == line.size())
+            return;
+        std::string list = line.substr(bodyLength + 2);
         std::vector<std::string> present = ModuleNames(list);
         std::string added;
         for (const std::string& name : ModuleNames(CurrentModules)) {
@@ -123,12 +139,23 @@ void JobList::AddJobRecord(const std::string& record) {
         }
         if (added.empty())
             return;
+        // The list ends with one comma before the names it gains: "->A" and B give "->A,B,".
         if (!list.empty() && list.back() != ',')
             list += ',';
-        line = line.substr(0, arrow + 2) + list + added;
+        lineIndex.erase(LowerAscii(line));
+        line = line.substr(0, bodyLength + 2) + list + added;
+        lineIndex.emplace(LowerAscii(line), found->second);
         return;
     }
-    Records.push_back(record + "->" + CurrentModules);
+    const size_t index = records.size();
+    records.push_back(CurrentModules.empty() ? record : record + "->" + CurrentModules);
+    bodyLengths.push_back(record.size());
+    lineIndex.emplace(LowerAscii(records.back()), index);
+    bodyIndex.emplace(key, index);
+}
+
+void JobList::Add(const JobRecord& record) {
+    AddJobRecord(FormatJobRecord(record));
 }
 
 void JobList::ExpandJobLine(std::string_view line, const JobContext& context) {
@@ -139,8 +166,7 @@ void JobList::ExpandJobLine(std::string_view line, const JobContext& context) {
     const std::string command = UpperAscii(parts.Command);
     if (command == "MAKEDIR") {
         TotalWeight += 1;
-        AddJobRecord("MAKEDIR|" + ExpandVariablesUnquoted(context.Variables, parts.Arguments) +
-                     "|1");
+        Add({{"MAKEDIR", ExpandVariablesUnquoted(context.Variables, parts.Arguments), "1"}, ""});
     } else if (command == "CREATEKEY") {
         ExpandKey(parts, context);
     } else if (command == "SETKEY") {
@@ -160,7 +186,7 @@ void JobList::ExpandKey(const JobLine& line, const JobContext& context) {
         IncludeSlash(ExpandVariablesUnquoted(context.Variables,
                                              std::string(Trim(GetField(line.Arguments, 2, '|')))),
                      '\\');
-    AddJobRecord("CREATEKEY|" + root + "|" + key + "|1");
+    Add({{"CREATEKEY", root, key, "1"}, ""});
     TotalWeight += 1;
 }
 
@@ -173,7 +199,7 @@ void JobList::ExpandSetKey(const JobLine& line, const JobContext& context) {
     const std::string type = UpperAscii(std::string(Trim(bar.NextField())));
     // The value is expanded only when the record is carried out.
     const std::string value = std::string(Trim(bar.NextField()));
-    AddJobRecord("SETKEY|" + root + "|" + key + "|" + name + "|" + type + "|" + value + "|1");
+    Add({{"SETKEY", root, key, name, type, value, "1"}, ""});
     TotalWeight += 1;
 }
 
@@ -185,7 +211,7 @@ void JobList::ExpandShortcut(const JobLine& line, const JobContext& context) {
     const std::string name = ExpandVariables(context.Variables, std::string(Trim(bar.NextField())));
     const std::string target =
         ExpandVariablesUnquoted(context.Variables, std::string(Trim(bar.NextField())));
-    AddJobRecord("SHORTCUT|" + folder + "|" + name + "|" + target + "|1");
+    Add({{"SHORTCUT", folder, name, target, "1"}, ""});
 }
 
 void JobList::ExpandAssociate(const JobLine& line, const JobContext& context) {
@@ -207,25 +233,20 @@ void JobList::ExpandAssociate(const JobLine& line, const JobContext& context) {
     icon = ExpandVariablesUnquoted(context.Variables, icon);
     commandLine = ExpandVariablesUnquoted(context.Variables, commandLine);
 
-    extension = QuotedWhenBarred(extension);
-    description = QuotedWhenBarred(description);
-    icon = QuotedWhenBarred(icon);
-    verb = QuotedWhenBarred(verb);
-    commandLine = QuotedWhenBarred(commandLine);
-
     const std::string e = LowerAscii(extension);
     const std::string cls = "TEVANO_" + UpperAscii(extension);
     const std::string shell = cls + "\\Shell\\" + verb;
-    AddJobRecord("CREATEKEY|CLASSES|." + e + "|1");
-    AddJobRecord("SETKEY|CLASSES|." + e + "||STR|" + cls + "|1");
-    AddJobRecord("CREATEKEY|CLASSES|" + cls + "|1");
-    AddJobRecord("SETKEY|CLASSES|" + cls + "||STR|" + description + "|1");
-    AddJobRecord("CREATEKEY|CLASSES|" + cls + "\\DefaultIcon|1");
-    AddJobRecord("SETKEY|CLASSES|" + cls + "\\DefaultIcon||STR|" + icon + "|1");
-    AddJobRecord("CREATEKEY|CLASSES|" + cls + "\\Shell|1");
-    AddJobRecord("CREATEKEY|CLASSES|" + shell + "|1");
-    AddJobRecord("CREATEKEY|CLASSES|" + shell + "\\Command|1");
-    AddJobRecord("SETKEY|CLASSES|" + shell + "\\Command||STR|" + commandLine + "|1");
+    // Texts with a bar, a quote or a line break are quoted by FormatJobRecord.
+    Add({{"CREATEKEY", "CLASSES", "." + e, "1"}, ""});
+    Add({{"SETKEY", "CLASSES", "." + e, "", "STR", cls, "1"}, ""});
+    Add({{"CREATEKEY", "CLASSES", cls, "1"}, ""});
+    Add({{"SETKEY", "CLASSES", cls, "", "STR", description, "1"}, ""});
+    Add({{"CREATEKEY", "CLASSES", cls + "\\DefaultIcon", "1"}, ""});
+    Add({{"SETKEY", "CLASSES", cls + "\\DefaultIcon", "", "STR", icon, "1"}, ""});
+    Add({{"CREATEKEY", "CLASSES", cls + "\\Shell", "1"}, ""});
+    Add({{"CREATEKEY", "CLASSES", shell, "1"}, ""});
+    Add({{"CREATEKEY", "CLASSES", shell + "\\Command", "1"}, ""});
+    Add({{"SETKEY", "CLASSES", shell + "\\Command", "", "STR", commandLine, "1"}, ""});
     TotalWeight += 1;
 }
 
@@ -264,8 +285,9 @@ void JobList::ExpandCopy(const JobLine& line, const JobContext& context) {
             foundOnDisk = true;
             if (entry.Folder)
                 continue;
-            AddJobRecord("COPY|" + Quoted(folder + "/" + entry.Name) + "|" +
-                         Quoted(destinationFolder + entry.Name) + "|" + std::to_string(entry.Size));
+            Add({{"COPY", folder + "/" + entry.Name, destinationFolder + entry.Name,
+                  std::to_string(entry.Size)},
+                 ""});
             TotalWeight += int64_t(entry.Size);
         }
     } else if (const std::string path =
@@ -276,8 +298,7 @@ void JobList::ExpandCopy(const JobLine& line, const JobContext& context) {
         if (FileSize(path, size)) {
             if (EndsWithSeparator(destination))
                 destination += platform::ExtractFileName(searchPath);
-            AddJobRecord("COPY|" + Quoted(path) + "|" + Quoted(destination) + "|" +
-                         std::to_string(size));
+            Add({{"COPY", path, destination, std::to_string(size)}, ""});
             TotalWeight += int64_t(size);
         }
     }
@@ -290,7 +311,7 @@ void JobList::ExpandCopy(const JobLine& line, const JobContext& context) {
     if (EndsWithSeparator(destination))
         destination += platform::ExtractFileName(source);
     const std::string size = GetField(*indexValue, 2, '|');
-    AddJobRecord("COPY|" + Quoted(source) + "|" + Quoted(destination) + "|" + size);
+    Add({{"COPY", source, destination, size}, ""});
     TotalWeight += SizeOf(size);
 }
 

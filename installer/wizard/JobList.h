@@ -4,17 +4,21 @@
 // merged.
 //
 // A script line is COMMAND(arguments) with an optional module suffix "->ID,ID". The
-// arguments run from the first '(' to the last ')' of the line, so a quoted file name
-// that itself contains parentheses stays whole. Records are '|'-separated fields; a
-// record of a line with modules ends with "->" and its module list.
+// arguments run from the first '(' to the ')' that closes it, where parentheses inside
+// double quotes do not count and others pair up, so a file name with parentheses stays
+// whole; the module suffix is the last "->" after that ')'. A line whose '(' is never
+// closed takes its arguments up to its last ')', and its suffix from the last "->" after
+// that. Records are written and read as JobRecord.h says.
 #pragma once
 
 #include "installer/wizard/InstallVariables.h"
+#include "installer/wizard/JobRecord.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace wizard {
 
@@ -47,21 +51,34 @@ struct JobContext {
 
 class JobList {
 public:
-    Lines Records;
     int64_t TotalWeight = 0;
     std::string CurrentModules; // module list of the line being expanded
 
+    const Lines& Records() const { return records; }
     // Expands one script line into records.
     void ExpandJobLine(std::string_view line, const JobContext& context);
-    // Adds a record for the current modules, merging it with an equal one.
+    // Adds a record (FormatJobRecord without modules) for the current modules. Without
+    // modules it is added unless an equal line is present; with modules it joins the
+    // first record of the same text, adding the modules it lacks ("->A,B,"), or is added
+    // with the module list. Letter case is ignored; the order of arrival is kept.
     void AddJobRecord(const std::string& record);
 
 private:
+    void Add(const JobRecord& record);
+
     void ExpandKey(const JobLine& line, const JobContext& context);
     void ExpandSetKey(const JobLine& line, const JobContext& context);
     void ExpandShortcut(const JobLine& line, const JobContext& context);
     void ExpandAssociate(const JobLine& line, const JobContext& context);
     void ExpandCopy(const JobLine& line, const JobContext& context);
+
+    Lines records;
+    // Equal records are found through these, so building the list stays linear: each
+    // line in lower case, and the text before each line's module suffix in lower case,
+    // mapped to the first line that has it.
+    std::unordered_map<std::string, size_t> lineIndex;
+    std::unordered_map<std::string, size_t> bodyIndex;
+    std::vector<size_t> bodyLengths; // per line: the length of the text before "->"
 };
 
 } // namespace wizard

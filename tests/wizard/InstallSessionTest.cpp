@@ -115,8 +115,8 @@ TEST_F(InstallSessionTest, JobListOfTheScriptWithAndWithoutSamples) {
     session.BuildJobList();
     // 4 folders, 97 bytes of files, a key, a value, 2 shortcuts and 3 file types.
     EXPECT_EQ(session.Jobs.TotalWeight, 4 + 97 + 1 + 1 + 2 + 3);
-    EXPECT_EQ(session.Jobs.Records.size(), 4u + 6u + 1u + 1u + 2u + 30u);
-    EXPECT_EQ(session.Jobs.Records[7],
+    EXPECT_EQ(session.Jobs.Records().size(), 4u + 6u + 1u + 1u + 2u + 30u);
+    EXPECT_EQ(session.Jobs.Records()[7],
               "COPY|\"SYSTEM\\TevanoChem.chm\"|\"/opt/T/TevanoChem.chm\"|5->CHEMPRG");
 
     const std::string installer = package::Reader().PackageStream.Path();
@@ -128,7 +128,7 @@ TEST_F(InstallSessionTest, JobListOfTheScriptWithAndWithoutSamples) {
     without.PrepareProcess();
     without.BuildJobList();
     EXPECT_EQ(without.Jobs.TotalWeight, 2 + 47 + 1 + 1 + 2 + 3);
-    for (const std::string& record : without.Jobs.Records)
+    for (const std::string& record : without.Jobs.Records())
         EXPECT_EQ(record.find("->MOLEC"), std::string::npos) << record;
 
     // With the user's documents folder the samples go there.
@@ -140,5 +140,5 @@ TEST_F(InstallSessionTest, JobListOfTheScriptWithAndWithoutSamples) {
     documents.Doc = DocChoice::Documents;
     documents.PrepareProcess();
     documents.BuildJobList();
-    EXPECT_EQ(documents.Jobs.Records[2], "MAKEDIR|/docs\\MOLECULE|1->MOLEC");
+    EXPECT_EQ(documents.Jobs.Records()[2], "MAKEDIR|/docs\\MOLECULE|1->MOLEC");
 }

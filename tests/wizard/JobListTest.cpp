@@ -1,7 +1,10 @@
+// Job script lines expand into job records: arguments, module suffixes, merging and
+// every command kind.
 #include "installer/wizard/JobList.h"
 #include "WizardFixture.h"
 
 #include <QDir>
+#include <chrono>
 #include <unistd.h>
 
 using namespace wizard;
@@ -47,6 +50,11 @@ TEST(JobLine, ArgumentsRunToTheClosingParenthesis) {
          "\"A (1).chem\"|\"%DSTROOT%\\A (1).chem\"", "-> molec, chemprg ", true, "MOLEC, CHEMPRG"},
         {"CreateKey(MACHINE|Software)", "CreateKey", "MACHINE|Software", "", false, ""},
         {"MAKEDIR(/unclosed", "MAKEDIR", "/unclosed", "", false, ""},
+        // The suffix is the last "->" after the ')' that closes the arguments.
+        {"MAKEDIR(x)->CHEMPRG)", "MAKEDIR", "x", "->CHEMPRG)", true, "CHEMPRG)"},
+        {"SETKEY(M|K|N|STR|a->b)", "SETKEY", "M|K|N|STR|a->b", "", false, ""},
+        {"SETKEY(M|K|N|STR|\"x)->y\")->a", "SETKEY", "M|K|N|STR|\"x)->y\"", "->a", true, "A"},
+        {"SHORTCUT(d|Tevano (x)->y|t)->A->B", "SHORTCUT", "d|Tevano (x)->y|t", "->A->B", true, "B"},
         {"NOARGS", "NOARGS", "", "", false, ""},
         {"", "", "", "", false, ""},
     };
@@ -112,7 +120,7 @@ TEST_F(JobListTest, EachCommandKindExpandsToItsRecords) {
     for (const Case& c : cases) {
         jobs = JobList();
         Expand({c.line});
-        EXPECT_EQ(jobs.Records, c.records) << c.line;
+        EXPECT_EQ(jobs.Records(), c.records) << c.line;
         EXPECT_EQ(jobs.TotalWeight, c.weight) << c.line;
     }
 }
@@ -130,7 +138,7 @@ TEST_F(JobListTest, CopiesFromThePackage) {
         "COPY|\"SYSTEM\\TevanoChem.chm\"|\"/opt/Tevano/TevanoChem.chm\"|5->CHEMPRG",
         "COPY|\"MOLECULE\\Glucose (open).chem\"|\"/home/u/Docs\\Glucose (open).chem\"|22->MOLEC",
         "COPY|\"SYSTEM\\Uninstall.exe\"|\"/opt/Tevano\\SYSTEM\\Uninstall.exe\"|12"};
-    EXPECT_EQ(jobs.Records, expected);
+    EXPECT_EQ(jobs.Records(), expected);
     EXPECT_EQ(jobs.TotalWeight, 5 + 22 + 12);
 }
 
@@ -146,7 +154,7 @@ TEST_F(JobListTest, RelativeSourcesAreFoundBesideTheInstallerIgnoringCase) {
     const std::string found = MediaFolder() + "system/Uninstall.EXE";
     const Lines expected{"COPY|\"" + found + "\"|\"/opt/Tevano\\SYSTEM\\Uninstall.exe\"|29",
                          "COPY|\"" + found + "\"|\"/opt/Tevano\\SYSTEM\\u.exe\"|29"};
-    EXPECT_EQ(jobs.Records, expected);
+    EXPECT_EQ(jobs.Records(), expected);
     EXPECT_EQ(jobs.TotalWeight, 58);
 }
 
@@ -174,22 +182,85 @@ TEST(ModulesSelected, WholeIdsAreCompared) {
 TEST_F(JobListTest, UnselectedModulesYieldNothing) {
     Expand({"MAKEDIR(/a)->MOLEC", "SHORTCUT(/d|n|t)->MOLEC", "MAKEDIR(/b)->CHEMPRG,MOLEC"},
            "CHEMPRG,");
-    EXPECT_EQ(jobs.Records, Lines{"MAKEDIR|/b|1->CHEMPRG,MOLEC"});
+    EXPECT_EQ(jobs.Records(), Lines{"MAKEDIR|/b|1->CHEMPRG,MOLEC"});
     EXPECT_EQ(jobs.TotalWeight, 1);
 }
 
 TEST_F(JobListTest, EqualRecordsAreMerged) {
     Expand({"MAKEDIR(/x)->A", "MAKEDIR(/X)->B", "MAKEDIR(/x)->a", "MAKEDIR(/x)->XB,B"}, "A,B,XB,");
-    EXPECT_EQ(jobs.Records, Lines{"MAKEDIR|/x|1->A,B,XB,"});
+    EXPECT_EQ(jobs.Records(), Lines{"MAKEDIR|/x|1->A,B,XB,"});
     // The same record without modules is added again: it applies whatever is chosen.
     Expand({"MAKEDIR(/x)", "makedir(/x)"}, "A,B,XB,");
-    EXPECT_EQ(jobs.Records, (Lines{"MAKEDIR|/x|1->A,B,XB,", "MAKEDIR|/x|1"}));
+    EXPECT_EQ(jobs.Records(), (Lines{"MAKEDIR|/x|1->A,B,XB,", "MAKEDIR|/x|1"}));
     EXPECT_EQ(jobs.TotalWeight, 6);
 }
 
 TEST_F(JobListTest, ModuleLineAfterAnUnconditionalRecordKeepsIt) {
     Expand({"MAKEDIR(/y)", "MAKEDIR(/y)->A", "MAKEDIR(/z)->AB", "MAKEDIR(/z)->A"}, "A,AB,");
-    EXPECT_EQ(jobs.Records, (Lines{"MAKEDIR|/y|1", "MAKEDIR|/z|1->AB,A,"}));
+    EXPECT_EQ(jobs.Records(), (Lines{"MAKEDIR|/y|1", "MAKEDIR|/z|1->AB,A,"}));
+}
+
+TEST_F(JobListTest, ArrowsInsideTheArgumentsAreNoModuleSuffix) {
+    Expand({"SETKEY(MACHINE|K|N|STR|a->b)", "SETKEY(MACHINE|K|N|STR|a->b)->CHEMPRG",
+            // Malformed: restricted to a module "CHEMPRG)" that is not selected.
+            "MAKEDIR(x)->CHEMPRG)"});
+    EXPECT_EQ(jobs.Records(), Lines{"SETKEY|MACHINE|K\\|N|STR|\"a->b\"|1"});
+}
+
+// Bars and line breaks in arguments and language texts stay inside their fields.
+TEST_F(JobListTest, RecordsReadBackFieldForField) {
+    const Lines variables{"%DSTROOT%=/opt/T", "%OPEN%=Open\rnow", "%PROJECT_NAME%=Tevano|K\nmia"};
+    const JobContext context{variables, MediaFolder(), TestAssociations, assocChecked, "A,"};
+    for (const char* line :
+         {"SETKEY(MACHINE|K|N|STR|\"a|b\")->A", "SHORTCUT(/menu|\"x|y\"|%DSTROOT%\\t)",
+          "SHORTCUT(/menu|%PROJECT_NAME%|t)", "ASSOCIATE(chem|%PROJECT_NAME%|i|%OPEN%|c \"%1\")"})
+        jobs.ExpandJobLine(line, context);
+    const std::vector<std::vector<std::string>> expected{
+        {"SETKEY", "MACHINE", "K\\", "N", "STR", "a|b", "1"},
+        {"SHORTCUT", "/menu/", "x|y", "/opt/T\\t", "1"},
+        {"SHORTCUT", "/menu/", "Tevano|K\nmia", "t", "1"},
+    };
+    ASSERT_EQ(jobs.Records().size(), expected.size() + 10);
+    for (size_t i = 0; i < jobs.Records().size(); ++i) {
+        const std::string& line = jobs.Records()[i];
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+        JobRecord record;
+        ASSERT_TRUE(ParseJobRecord(line, record)) << line;
+        if (i < expected.size()) {
+            EXPECT_EQ(record.Fields, expected[i]) << line;
+        }
+        EXPECT_EQ(record.Modules, i == 0 ? "A" : "") << line;
+    }
+    JobRecord command;
+    ASSERT_TRUE(ParseJobRecord(jobs.Records().back(), command));
+    EXPECT_EQ(command.Fields, (std::vector<std::string>{"SETKEY", "CLASSES",
+                                                        "TEVANO_CHEM\\Shell\\Open\rnow\\Command",
+                                                        "", "STR", "c \"%1\"", "1"}));
+}
+
+// Modules merge in order of arrival, each once, the list ending with one comma.
+TEST_F(JobListTest, ThreeModulesMergeIntoOneList) {
+    Expand({"MAKEDIR(/m)->A", "MAKEDIR(/m)->B", "MAKEDIR(/m)->C,A"}, "A,B,C,");
+    EXPECT_EQ(jobs.Records(), Lines{"MAKEDIR|/m|1->A,B,C,"});
+}
+
+// Equal records are found by hashing: 80,000 distinct lines, each also repeated with
+// modules, build in a small fraction of the time a pairwise search would take.
+TEST_F(JobListTest, LongScriptsBuildInLinearTime) {
+    constexpr int Count = 80000;
+    const Lines noVariables;
+    const JobContext context{noVariables, MediaFolder(), TestAssociations, assocChecked, "A,B,"};
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Count; ++i)
+        jobs.ExpandJobLine("MAKEDIR(/f/" + std::to_string(i) + ")->A", context);
+    for (int i = 0; i < Count; ++i)
+        jobs.ExpandJobLine("makedir(/F/" + std::to_string(i) + ")->B", context);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(jobs.Records().size(), size_t(Count));
+    EXPECT_EQ(jobs.Records().front(), "MAKEDIR|/f/0|1->A,B,");
+    EXPECT_EQ(jobs.Records().back(), "MAKEDIR|/f/79999|1->A,B,");
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST_F(JobListTest, AssociationsFollowTheFileTypeBoxes) {
@@ -197,7 +268,7 @@ TEST_F(JobListTest, AssociationsFollowTheFileTypeBoxes) {
     assocChecked = {true, false, true, true};
     Expand({associate("mol"), associate("xyz"), associate("SDF"), associate("unknown")});
     // mol is unchecked; sdf is the fifth file type and has no box; unknown is not listed.
-    ASSERT_EQ(jobs.Records.size(), 10u);
-    EXPECT_EQ(jobs.Records.front(), "CREATEKEY|CLASSES|.xyz|1");
+    ASSERT_EQ(jobs.Records().size(), 10u);
+    EXPECT_EQ(jobs.Records().front(), "CREATEKEY|CLASSES|.xyz|1");
     EXPECT_EQ(jobs.TotalWeight, 1);
 }

@@ -51,7 +51,7 @@ TEST_F(WildcardCopiesTest, SubfoldersFollowTheWildcardLineParentsFirst) {
                         "MAKEDIR|/opt/T\\DATA\\c|1->MOLEC",
                         "COPY|\"" + data + "c/last.pdb\"|\"/opt/T\\DATA\\c\\last.pdb\"|1->MOLEC",
                         "MAKEDIR|/opt/T\\END|1"};
-    EXPECT_EQ(jobs.Records, records);
+    EXPECT_EQ(jobs.Records(), records);
     EXPECT_EQ(jobs.TotalWeight, 5 + 4 + 2 + 3 + 1);
 }
 

@@ -75,7 +75,7 @@ TEST_F(WizardWindowTest, PageOrderFollowsModulesDocumentsChoiceAndFileTypes) {
         EXPECT_EQ(window->btnAbort->geometry().right(), window->btnNext->geometry().right());
         QTRY_VERIFY(window->JobListBuilt());
         // Every line of the test script belongs to a module.
-        EXPECT_EQ(window->Session.Jobs.Records.empty(), !c.Modules);
+        EXPECT_EQ(window->Session.Jobs.Records().empty(), !c.Modules);
         EXPECT_EQ(window->GaugeCopy->MaxValue(), window->Session.Jobs.TotalWeight);
         EXPECT_TRUE(Messages.empty());
         window.reset();
@@ -165,7 +165,7 @@ TEST_F(WizardWindowTest, UnwritableDestinationKeepsThePage) {
         EXPECT_EQ(Messages.back().Icon, MessageIcon::Error);
         EXPECT_EQ(Messages.back().Text,
                   "The given path is invalid or write-protected.\rDefine a new folder!");
-        EXPECT_TRUE(window->Session.Jobs.Records.empty());
+        EXPECT_TRUE(window->Session.Jobs.Records().empty());
     }
     EXPECT_FALSE(QDir(QString::fromStdString(dir.Path())).exists("relative"));
 }
@@ -196,7 +196,7 @@ TEST_F(WizardWindowTest, MissingJobScriptEndsTheInstaller) {
     EXPECT_EQ(Messages[0].Caption, "Error");
     EXPECT_EQ(Messages[0].Icon, MessageIcon::Error);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(window->Session.Jobs.Records.empty());
+    EXPECT_TRUE(window->Session.Jobs.Records().empty());
 }
 
 TEST_F(WizardWindowTest, UncheckedModuleLeavesItsJobsOut) {
@@ -213,7 +213,7 @@ TEST_F(WizardWindowTest, UncheckedModuleLeavesItsJobsOut) {
 
     WalkTo("PROCESS");
     QTRY_VERIFY(window->JobListBuilt());
-    const Lines& records = window->Session.Jobs.Records;
+    const Lines& records = window->Session.Jobs.Records();
     EXPECT_FALSE(records.empty());
     EXPECT_TRUE(std::none_of(records.begin(), records.end(), [](const std::string& record) {
         const size_t arrow = record.rfind("->");

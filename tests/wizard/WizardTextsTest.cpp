@@ -222,7 +222,7 @@ TEST_F(WizardWindowTest, FileTypeRowsAndChoices) {
     WalkTo("PROCESS");
     QTRY_VERIFY(window->JobListBuilt());
 
-    const Lines& records = window->Session.Jobs.Records;
+    const Lines& records = window->Session.Jobs.Records();
     const auto any = [&](const std::string& part) {
         return std::any_of(records.begin(), records.end(), [&](const std::string& record) {
             return record.find(part) != std::string::npos;

@@ -114,6 +114,6 @@ std::vector<std::string> WizardWindowTest::WalkTo(const std::string& last) {
 
 size_t WizardWindowTest::MakeDirRecords(const std::string& folder) const {
     const std::string record = "MAKEDIR|" + wizard::ExcludeSlash(folder) + "|1";
-    return size_t(std::count(window->Session.Jobs.Records.begin(),
-                             window->Session.Jobs.Records.end(), record));
+    return size_t(std::count(window->Session.Jobs.Records().begin(),
+                             window->Session.Jobs.Records().end(), record));
 }
