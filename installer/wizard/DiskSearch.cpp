@@ -3,6 +3,8 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fnmatch.h>
 #include <memory>
@@ -29,14 +31,25 @@ std::vector<DiskEntry> ListFolder(const std::string& folder) {
         if (name == "." || name == "..")
             continue;
         struct stat st;
-        if (::stat((prefix + name).c_str(), &st) != 0)
+        struct stat link;
+        if (::stat((prefix + name).c_str(), &st) != 0 ||
+            ::lstat((prefix + name).c_str(), &link) != 0)
             continue;
         entries.push_back({name, S_ISDIR(st.st_mode), uint64_t(st.st_size), uint64_t(st.st_dev),
-                           uint64_t(st.st_ino)});
+                           uint64_t(st.st_ino), S_ISLNK(link.st_mode)});
     }
     std::sort(entries.begin(), entries.end(),
               [](const DiskEntry& a, const DiskEntry& b) { return a.Name < b.Name; });
     return entries;
+}
+
+bool LiesInside(const std::string& path, const std::string& folder) {
+    char resolvedPath[PATH_MAX], resolvedFolder[PATH_MAX];
+    if (!::realpath(path.c_str(), resolvedPath) || !::realpath(folder.c_str(), resolvedFolder))
+        return false;
+    const std::string_view inside(resolvedPath), root(resolvedFolder);
+    return inside.starts_with(root) &&
+           (inside.size() == root.size() || root == "/" || inside[root.size()] == '/');
 }
 
 bool MatchesPattern(const std::string& pattern, const std::string& name) {

@@ -13,6 +13,7 @@ struct DiskEntry {
     bool Folder = false;
     uint64_t Size = 0;
     uint64_t Device = 0, Inode = 0; // identity of a folder, to notice loops
+    bool Link = false;              // a symbolic link, described by what it leads to
 };
 
 // The size of an existing file; false for a folder or nothing.
@@ -20,6 +21,9 @@ bool FileSize(const std::string& path, uint64_t& size);
 
 // What a folder holds, without "." and "..", sorted by name.
 std::vector<DiskEntry> ListFolder(const std::string& folder);
+
+// True when path, with every link followed, lies inside folder (or is folder itself).
+bool LiesInside(const std::string& path, const std::string& folder);
 
 // A name pattern as scripts write it ('*' and '?', letter case ignored); "*.*" matches
 // every name, with or without an extension.

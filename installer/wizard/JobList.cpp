@@ -278,12 +278,16 @@ void JobList::ExpandCopy(const JobLine& line, const JobContext& context) {
             folderPart.empty() ? ExcludeSlash(context.SourceFolder)
                                : platform::FindPathIgnoringCase(context.SourceFolder, folderPart);
         const std::string destinationFolder = platform::ExtractFilePath(destination);
+        // Links are followed only within the folder the copy comes from: the installer's
+        // folder, or the named folder itself when it lies elsewhere.
+        const std::string root =
+            LiesInside(folder, context.SourceFolder) ? context.SourceFolder : folder;
         for (const DiskEntry& entry :
              folder.empty() ? std::vector<DiskEntry>() : ListFolder(folder)) {
             if (!MatchesPattern(pattern, entry.Name))
                 continue;
             foundOnDisk = true;
-            if (entry.Folder)
+            if (entry.Folder || (entry.Link && !LiesInside(folder + "/" + entry.Name, root)))
                 continue;
             Add({{"COPY", folder + "/" + entry.Name, destinationFolder + entry.Name,
                   std::to_string(entry.Size)},

@@ -7,13 +7,14 @@
 #include "shared/Texts.h"
 
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace wizard {
 
 namespace {
 
-// Far deeper than any product tree; stops a tree that links back into itself.
+// Far deeper than any product tree; a guard besides the visited folders.
 constexpr int MaxFolderDepth = 64;
 
 class FolderTreeExpander {
@@ -35,8 +36,15 @@ public:
                                        : platform::FindPathIgnoringCase(sourceFolder, below);
         if (folder.empty() || depth > MaxFolderDepth)
             return insertAt;
+        // The top folder counts as visited, so a link back to it is not walked again.
+        struct stat top;
+        if (depth == 0 && ::stat(folder.c_str(), &top) == 0)
+            visited.insert({uint64_t(top.st_dev), uint64_t(top.st_ino)});
         for (const DiskEntry& entry : ListFolder(folder)) {
             if (!entry.Folder || !visited.insert({entry.Device, entry.Inode}).second)
+                continue;
+            // Only what the installer's folder holds is installed.
+            if (entry.Link && !LiesInside(folder + "/" + entry.Name, sourceFolder))
                 continue;
             const std::string path = sub + entry.Name;
             Insert("MAKEDIR(" + destination + "\\" + path + ")" + suffix);

@@ -1,3 +1,4 @@
+// Wildcard copies walk the folder tree below the installer's folder once, parents first.
 #include "WizardFixture.h"
 #include "installer/wizard/JobList.h"
 
@@ -81,11 +82,42 @@ TEST_F(WildcardCopiesTest, DestinationOutsideTheMirroredFolderAndOtherSources) {
     EXPECT_EQ(script, expected);
 }
 
-TEST_F(WildcardCopiesTest, AFolderLinkedBackIntoTheTreeEnds) {
+// The top folder counts as visited, and links that lead outside the installer's folder
+// are not followed; a link to a file inside it is.
+TEST_F(WildcardCopiesTest, LinksLoopingBackOrLeadingOutAreNotFollowed) {
+    dir.Write("outside/secret.txt", "secret");
+    dir.Write("outside/sub/more.txt", "more");
     ASSERT_EQ(::symlink("..", dir.Path("media/data/a/up").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.Path("outside").c_str(), dir.Path("media/data/ext").c_str()), 0);
+    ASSERT_EQ(::symlink("../../../outside/secret.txt", dir.Path("media/data/a/leak.txt").c_str()),
+              0);
+    ASSERT_EQ(::symlink("../top.txt", dir.Path("media/data/c/same.txt").c_str()), 0);
     Lines script{"COPY(\"%SRCROOT%\\DATA\\*.*\"|\"%DSTROOT%\\DATA\\\")"};
     ExpandWildcardCopies(script, MediaFolder());
-    // Each real folder is listed once, whichever way it was reached.
-    EXPECT_LT(script.size(), 20u);
-    EXPECT_EQ(script.size() % 2, 1u);
+    const Lines expected{"COPY(\"%SRCROOT%\\DATA\\*.*\"|\"%DSTROOT%\\DATA\\\")",
+                         "MAKEDIR(%DSTROOT%\\DATA\\a)",
+                         "COPY(\"%SRCROOT%\\DATA\\a\\*.*\"|\"%DSTROOT%\\DATA\\a\\\")",
+                         "MAKEDIR(%DSTROOT%\\DATA\\a\\b)",
+                         "COPY(\"%SRCROOT%\\DATA\\a\\b\\*.*\"|\"%DSTROOT%\\DATA\\a\\b\\\")",
+                         "MAKEDIR(%DSTROOT%\\DATA\\c)",
+                         "COPY(\"%SRCROOT%\\DATA\\c\\*.*\"|\"%DSTROOT%\\DATA\\c\\\")"};
+    EXPECT_EQ(script, expected);
+
+    const Lines variables{"%DSTROOT%=/opt/T", "%SRCROOT%=" + ExcludeSlash(MediaFolder())};
+    const Lines associations;
+    const JobContext context{variables, MediaFolder(), associations, {}, ""};
+    JobList jobs;
+    for (const std::string& line : script)
+        jobs.ExpandJobLine(line, context);
+    const std::string data = MediaFolder() + "data/";
+    const Lines records{"COPY|\"" + data + "top.txt\"|\"/opt/T\\DATA\\top.txt\"|4",
+                        "MAKEDIR|/opt/T\\DATA\\a|1",
+                        "COPY|\"" + data + "a/mid.chem\"|\"/opt/T\\DATA\\a\\mid.chem\"|2",
+                        "MAKEDIR|/opt/T\\DATA\\a\\b|1",
+                        "COPY|\"" + data +
+                            "a/b/Deep (1).mol\"|\"/opt/T\\DATA\\a\\b\\Deep (1).mol\"|3",
+                        "MAKEDIR|/opt/T\\DATA\\c|1",
+                        "COPY|\"" + data + "c/last.pdb\"|\"/opt/T\\DATA\\c\\last.pdb\"|1",
+                        "COPY|\"" + data + "c/same.txt\"|\"/opt/T\\DATA\\c\\same.txt\"|4"};
+    EXPECT_EQ(jobs.Records(), records);
 }
