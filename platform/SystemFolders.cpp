@@ -41,6 +41,15 @@ std::string DesktopFolder(const Registry& registry) {
                   StandardFolder(QStandardPaths::DesktopLocation));
 }
 
+std::string CommonProgramsFolder(const Registry& registry) {
+    return Lookup(registry, RegistryRoot::LocalMachine, ShellFoldersKey, "Common Programs",
+                  "/usr/share/applications");
+}
+
+std::string CommonDesktopFolder(const Registry& registry) {
+    return Lookup(registry, RegistryRoot::LocalMachine, ShellFoldersKey, "Common Desktop", "");
+}
+
 std::string PersonalFolder(const Registry& registry) {
     return Lookup(registry, RegistryRoot::CurrentUser, ShellFoldersKey, "Personal",
                   StandardFolder(QStandardPaths::DocumentsLocation));

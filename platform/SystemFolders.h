@@ -21,6 +21,11 @@ inline constexpr const char* CurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\
 std::string StartMenuFolder(const Registry& registry);
 // "Desktop" (current user): ~/Desktop or the desktop folder the user configured.
 std::string DesktopFolder(const Registry& registry);
+// "Common Programs" (machine): the start menu of all users, /usr/share/applications.
+std::string CommonProgramsFolder(const Registry& registry);
+// "Common Desktop" (machine): there is no desktop shared by all users by default, so this
+// is empty unless the registry names one.
+std::string CommonDesktopFolder(const Registry& registry);
 // "Personal" (current user): ~/Documents or the documents folder the user configured.
 std::string PersonalFolder(const Registry& registry);
 // "Common Documents" (machine): there is no shared documents folder by default, so this

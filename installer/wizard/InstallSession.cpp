@@ -112,8 +112,10 @@ bool InstallSession::PrepareInstall() {
     Aborted = false;
 
     std::string base = General(SetupLines, "DSTPATH");
-    StartMenuFolder = platform::StartMenuFolder(Registry);
-    DesktopFolder = platform::DesktopFolder(Registry);
+    StartMenuFolder =
+        AllUsers ? platform::CommonProgramsFolder(Registry) : platform::StartMenuFolder(Registry);
+    DesktopFolder =
+        AllUsers ? platform::CommonDesktopFolder(Registry) : platform::DesktopFolder(Registry);
     if (base.empty())
         base = platform::ProgramFilesFolder(Registry);
     TempFolder = IncludeSlash(platform::TempFolder());

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <unistd.h>
 
 namespace wizard {
 
@@ -38,6 +39,9 @@ public:
     bool Aborted = false;
     bool DocChoiceEnabled = false;
     bool HelpAvailable = false; // some language of the setup has a help file
+    // Installing for all users, as the superuser does: shortcuts go to the folders of all
+    // users instead of the user's own.
+    bool AllUsers = ::geteuid() == 0;
 
     std::vector<ModuleItem> Modules;
     std::string SelectedModules; // checked ids, each followed by a comma
@@ -61,8 +65,9 @@ public:
     // The product values and switches of the setup description's GENERAL section.
     void LoadGeneralValues();
     // Run when the start page is left: lists the file types, resets the navigation and
-    // settles the destination and the system folders. False when the job script is
-    // missing (MissingScriptText says so).
+    // settles the destination and the system folders (those of all users with AllUsers;
+    // without a desktop for all users, desktop shortcuts are left out). False when the job script
+    // is missing (MissingScriptText says so).
     bool PrepareInstall();
     static std::string MissingScriptText();
     // True when a file can be created in folder (it is removed again).

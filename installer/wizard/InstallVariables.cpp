@@ -17,7 +17,8 @@ std::string IncludeSlash(std::string_view path, char separator) {
 }
 
 std::string ExcludeSlash(std::string_view path) {
-    if (!path.empty() && platform::IsPathSeparator(path.back()))
+    // The root itself keeps its separator: without it, it would name no folder at all.
+    if (path.size() > 1 && platform::IsPathSeparator(path.back()))
         path.remove_suffix(1);
     return std::string(path);
 }
@@ -62,6 +63,29 @@ void WaitMs(int n) {
 
 namespace {
 
+// Replaces every name in text by value, ignoring letter case. A value that ends with a
+// separator (the root folder "/", a registry key) takes the place of a separator right
+// after the name, so "%DSTROOT%\\SYSTEM" in the root folder is "/SYSTEM".
+std::string ReplaceVariable(const std::string& text, std::string_view name,
+                            std::string_view value) {
+    if (value.empty() || !platform::IsPathSeparator(value.back()))
+        return ReplaceText(text, name, value, true);
+    if (name.empty())
+        return text;
+    const std::string upperText = UpperAscii(text);
+    const std::string upperName = UpperAscii(std::string(name));
+    std::string result;
+    size_t rest = 0;
+    for (size_t match; (match = upperText.find(upperName, rest)) != std::string::npos;) {
+        result.append(text, rest, match - rest);
+        result.append(value);
+        rest = match + name.size();
+        if (rest < text.size() && platform::IsPathSeparator(text[rest]))
+            ++rest;
+    }
+    return result.append(text, rest);
+}
+
 // A value runs to the end of its line: a folder may itself contain '='.
 std::string Expand(const Lines& variables, std::string_view text, bool trim) {
     std::string result(text);
@@ -73,7 +97,7 @@ std::string Expand(const Lines& variables, std::string_view text, bool trim) {
             name = std::string(Trim(name));
             value = std::string(Trim(value));
         }
-        result = ReplaceText(result, name, value, true);
+        result = ReplaceVariable(result, name, value);
     }
     return result;
 }

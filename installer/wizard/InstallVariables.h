@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 // Appends a separator unless the path is empty or already ends with '\' or '/'. Folders
 // get the host's separator; registry keys and package names are given '\'.
 std::string IncludeSlash(std::string_view path, char separator = platform::HostSeparator);
-// Removes one trailing '\' or '/' ("C:\" gives "C:", "/" gives the empty text).
+// Removes one trailing '\' or '/' ("C:\" gives "C:"); the root "/" stays as it is.
 std::string ExcludeSlash(std::string_view path);
 // Replaces the first (or every) occurrence of find, matched ignoring letter case. An
 // empty find never matches.
@@ -31,7 +31,8 @@ platform::RegistryRoot RootKeyOf(std::string_view name);
 // Waits n milliseconds while pending events are handled.
 void WaitMs(int n);
 
-// Replaces every variable name by its value, both trimmed.
+// Replaces every variable name by its value, both trimmed. A value that ends with a
+// separator stands for the separator that follows the name, if any.
 std::string ExpandVariables(const Lines& variables, std::string_view text);
 // As ExpandVariables without trimming, after removing the first and last character of a
 // text that begins with a double quote.

@@ -204,10 +204,14 @@ void JobList::ExpandSetKey(const JobLine& line, const JobContext& context) {
 }
 
 void JobList::ExpandShortcut(const JobLine& line, const JobContext& context) {
-    TotalWeight += 1;
     TpLoader bar = BarTokenizer(line.Arguments);
     const std::string folder = IncludeSlash(
         ExpandVariablesUnquoted(context.Variables, std::string(Trim(bar.NextField()))));
+    // A folder the system does not have (no desktop for all users): no shortcut, rather
+    // than one in whatever folder the installer runs in.
+    if (folder.empty())
+        return;
+    TotalWeight += 1;
     const std::string name = ExpandVariables(context.Variables, std::string(Trim(bar.NextField())));
     const std::string target =
         ExpandVariablesUnquoted(context.Variables, std::string(Trim(bar.NextField())));

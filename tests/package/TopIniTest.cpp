@@ -1,3 +1,4 @@
+// The setup description's INI reader: sections, keys, values and setup numbers.
 #include "installer/package/TopIni.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +76,19 @@ TEST(TopIni, SetupNumbers) {
         bool isNumber;
         int32_t value;
     } cases[] = {
-        {"$00B9B9FF", true, 12171775}, {"255", true, 255}, {"$ff", true, 255},
-        {"12abc", false, 0},           {"", false, 0},     {"$", false, 0},
+        {"$00B9B9FF", true, 12171775},
+        {"255", true, 255},
+        {"$ff", true, 255},
+        {"12abc", false, 0},
+        {"", false, 0},
+        {"$", false, 0},
         {"$00B9B9FG", false, 0},
+        // One sign only, before the '$' of a hexadecimal value.
+        {"--5", false, 0},
+        {"+-5", false, 0},
+        {"$-10", false, 0},
+        {"-$10", true, -16},
+        {"-5", true, -5},
     };
     for (const Case& c : cases) {
         int32_t value = 0;

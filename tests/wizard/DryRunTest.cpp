@@ -1,3 +1,4 @@
+// install --dry-run prints the job list for the given choices and changes nothing.
 #include "WizardFixture.h"
 #include "platform/Registry.h"
 #include "platform/SystemFolders.h"
@@ -41,6 +42,11 @@ protected:
                                          "Desktop", "/desk"));
         ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
                                          "Programs", "/menu"));
+        // The same folders for all users, so the list is the same whoever runs the test.
+        ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                         "Common Desktop", "/desk"));
+        ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                         "Common Programs", "/menu"));
         registryBefore = dir.Read("registry.reg");
         std::string stub;
         ASSERT_TRUE(platform::ReadFileBytes(TEVANO_INSTALL_PROGRAM, stub));

@@ -1,3 +1,5 @@
+// The installer's state from start-up to the job list: languages, project values,
+// folders, modules and the job list of the test setup.
 #include "installer/wizard/InstallSession.h"
 #include "WizardFixture.h"
 #include "installer/package/PackageReader.h"
@@ -19,9 +21,18 @@ protected:
                                                  platform::ShellFoldersKey, "Desktop", "/desk"));
         ASSERT_TRUE(session.Registry.WriteString(RegistryRoot::CurrentUser,
                                                  platform::ShellFoldersKey, "Programs", "/menu"));
+        session.AllUsers = false;
     }
     void Start(bool (*keep)(const std::string&) = nullptr) {
         session.FormCreate(WriteInstaller(MediaEntries(keep)));
+    }
+    // Starts with the setup description's text edited.
+    void StartWithSetup(const std::string& find, const std::string& replacement) {
+        std::vector<pack::PackEntry> entries = MediaEntries();
+        for (pack::PackEntry& entry : entries)
+            if (entry.Name == "Install.ini")
+                entry.Bytes.replace(entry.Bytes.find(find), find.size(), replacement);
+        session.FormCreate(WriteInstaller(entries));
     }
     std::string Variable(const std::string& name) const {
         for (const std::string& line : session.Variables)
@@ -121,6 +132,7 @@ TEST_F(InstallSessionTest, JobListOfTheScriptWithAndWithoutSamples) {
 
     const std::string installer = package::Reader().PackageStream.Path();
     InstallSession without;
+    without.AllUsers = false;
     without.FormCreate(installer);
     without.Modules[1].Checked = false;
     without.UpdateSelectedModules();
@@ -133,6 +145,7 @@ TEST_F(InstallSessionTest, JobListOfTheScriptWithAndWithoutSamples) {
 
     // With the user's documents folder the samples go there.
     InstallSession documents;
+    documents.AllUsers = false;
     ASSERT_TRUE(documents.Registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
                                                "Personal", "/docs"));
     documents.FormCreate(installer);
@@ -141,4 +154,75 @@ TEST_F(InstallSessionTest, JobListOfTheScriptWithAndWithoutSamples) {
     documents.PrepareProcess();
     documents.BuildJobList();
     EXPECT_EQ(documents.Jobs.Records()[2], "MAKEDIR|/docs\\MOLECULE|1->MOLEC");
+}
+
+// Names written with '/' find the installer's own entries: the language file below a
+// prefix written with '/' and a copy source.
+TEST_F(InstallSessionTest, EntryNamesWithEitherSeparator) {
+    StartWithSetup("PATH_PREFIX=!INSTALL", "PATH_PREFIX=!INSTALL/");
+    EXPECT_EQ(package::Reader().PathPrefix, "!INSTALL/");
+    EXPECT_EQ(session.ProjectName, "Tevano K\xe9mia");
+    EXPECT_EQ(Variable("%OPEN%"), "Megnyit\xe1s");
+    ASSERT_TRUE(session.PrepareInstall());
+    session.PrepareProcess();
+    session.JobScript = {"COPY(\"SYSTEM/Uninstall.exe\"|\"%DSTROOT%/u.exe\")"};
+    session.BuildJobList();
+    EXPECT_EQ(session.Jobs.Records(),
+              Lines{"COPY|\"SYSTEM/Uninstall.exe\"|\"/opt/programs/Tevano/u.exe\"|12"});
+}
+
+// Installing into the root folder gives whole paths, never an empty folder.
+TEST_F(InstallSessionTest, DestinationInTheRootFolder) {
+    Start();
+    ASSERT_TRUE(session.PrepareInstall());
+    session.Destination = "/";
+    session.PrepareProcess();
+    session.BuildJobList();
+    const Lines& records = session.Jobs.Records();
+    ASSERT_GE(records.size(), 8u);
+    EXPECT_EQ(records[0], "MAKEDIR|/|1->CHEMPRG");
+    EXPECT_EQ(records[1], "MAKEDIR|/SYSTEM|1->CHEMPRG");
+    EXPECT_EQ(records[2], "MAKEDIR|/MOLECULE|1->MOLEC");
+    EXPECT_EQ(records[4], "COPY|\"TevanoChem.exe\"|\"/TevanoChem.exe\"|15->CHEMPRG");
+    EXPECT_EQ(records[7], "COPY|\"SYSTEM\\TevanoChem.chm\"|\"/TevanoChem.chm\"|5->CHEMPRG");
+}
+
+// For all users (the superuser) shortcuts go to the folders of all users: the store's when
+// it names them, else the system's start menu and no desktop.
+TEST_F(InstallSessionTest, AllUsersFolders) {
+    Start();
+    session.AllUsers = true;
+    ASSERT_TRUE(session.PrepareInstall());
+    EXPECT_EQ(session.StartMenuFolder, "/usr/share/applications/");
+    EXPECT_EQ(session.DesktopFolder, "");
+    session.PrepareProcess();
+    session.BuildJobList();
+    Lines shortcuts;
+    for (const std::string& record : session.Jobs.Records())
+        if (record.rfind("SHORTCUT", 0) == 0)
+            shortcuts.push_back(record);
+    EXPECT_EQ(shortcuts, Lines{"SHORTCUT|/usr/share/applications\\Tevano/|Tevano "
+                               "Chemistry|/opt/programs/Tevano\\TevanoChem.exe|1->CHEMPRG"});
+
+    ASSERT_TRUE(session.Registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                             "Common Programs", "/srv/menu"));
+    ASSERT_TRUE(session.Registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                             "Common Desktop", "/srv/desk"));
+    ASSERT_TRUE(session.PrepareInstall());
+    EXPECT_EQ(session.StartMenuFolder, "/srv/menu/");
+    EXPECT_EQ(session.DesktopFolder, "/srv/desk/");
+    session.AllUsers = false;
+    ASSERT_TRUE(session.PrepareInstall());
+    EXPECT_EQ(session.StartMenuFolder, "/menu/");
+    EXPECT_EQ(session.DesktopFolder, "/desk/");
+}
+
+// Module ids are chosen as the selected-module list compares them: trimmed, any case.
+TEST_F(InstallSessionTest, ChooseModulesTrimsIds) {
+    StartWithSetup("|MOLEC", "| Molec ");
+    std::string error;
+    ASSERT_TRUE(session.ChooseModules(" molec ,", error)) << error;
+    EXPECT_EQ(session.SelectedModules, "MOLEC,");
+    EXPECT_FALSE(session.ChooseModules("MOLEC,GAMES", error));
+    EXPECT_EQ(error, "the setup offers no module GAMES");
 }

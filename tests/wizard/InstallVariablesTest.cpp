@@ -1,3 +1,4 @@
+// Install variables, their expansion and the path and text helpers around them.
 #include "installer/wizard/InstallVariables.h"
 #include "platform/SystemFolders.h"
 #include "support/TempDir.h"
@@ -20,7 +21,8 @@ TEST(PathHelpers, IncludeAndExcludeSlash) {
         {"/opt/Tevano/", "/opt/Tevano/", "/opt/Tevano"},
         {"C:\\Program Files\\", "C:\\Program Files\\", "C:\\Program Files"},
         {"C:\\", "C:\\", "C:"}, // a drive root loses its backslash
-        {"/", "/", ""},
+        {"/", "/", "/"},        // the root stays a folder
+        {"\\", "\\", "\\"},
         {"a//", "a//", "a/"}, // one character only
     };
     for (const Case& c : cases) {
@@ -64,6 +66,18 @@ TEST(Expansion, VariablesAreReplacedIgnoringCase) {
     EXPECT_EQ(ExpandVariablesUnquoted(vars, "[%PROJECT_NAME%]"), "[ Tevano Chemistry ]");
     // A folder that contains '=' stays whole.
     EXPECT_EQ(ExpandVariables(vars, "%WEIRD%\\x"), "/media/a=b\\x");
+}
+
+// Installing into the root folder: a value that ends with a separator takes the place of
+// the separator that follows it, as "C:" + "\\SYSTEM" would.
+TEST(Expansion, TheRootFolderJoinsWithOneSeparator) {
+    const Lines vars{"%DSTROOT%=/", "%PROJECTKEY%=Software\\Tevano\\"};
+    for (const auto expand : {ExpandVariables, ExpandVariablesUnquoted}) {
+        EXPECT_EQ(expand(vars, "%DSTROOT%\\SYSTEM"), "/SYSTEM");
+        EXPECT_EQ(expand(vars, "%DSTROOT%/a %DSTROOT%"), "/a /");
+        EXPECT_EQ(expand(vars, "%PROJECTKEY%\\Sub"), "Software\\Tevano\\Sub");
+        EXPECT_EQ(expand(vars, "%PROJECTKEY%Sub"), "Software\\Tevano\\Sub");
+    }
 }
 
 TEST(Expansion, UnquotedDropsTheOuterCharacters) {
