@@ -1,4 +1,5 @@
 #include "SafeWrite.h"
+#include "Paths.h"
 
 #include <cerrno>
 #include <climits>
@@ -70,8 +71,7 @@ bool FileWriter::Open(const std::string& path, std::string& error, mode_t newMod
         error = target + " is not a regular file (a device, FIFO or socket); nothing was written";
         return false;
     }
-    // A file without any write permission counts as read-only for the superuser too.
-    if (exists && ((info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+    if (exists && !IsFileWritable(target)) {
         error = target + " is read-only";
         return false;
     }

@@ -87,7 +87,9 @@ JobLine SplitJobLine(std::string_view line) {
         if (close < open)
             close = std::string_view::npos;
     }
-    const size_t afterArguments = close == std::string_view::npos ? 0 : close + 1;
+    const size_t afterArguments = close != std::string_view::npos  ? close + 1
+                                  : open != std::string_view::npos ? open + 1
+                                                                   : 0;
     const size_t arrow = line.rfind("->");
     const bool hasArrow = arrow != std::string_view::npos && arrow >= afterArguments;
     if (hasArrow) {

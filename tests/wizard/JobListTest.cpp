@@ -56,6 +56,8 @@ TEST(JobLine, ArgumentsRunToTheClosingParenthesis) {
         {"SETKEY(M|K|N|STR|\"x)->y\")->a", "SETKEY", "M|K|N|STR|\"x)->y\"", "->a", true, "A"},
         {"SHORTCUT(d|Tevano (x)->y|t)->A->B", "SHORTCUT", "d|Tevano (x)->y|t", "->A->B", true, "B"},
         {"NOARGS", "NOARGS", "", "", false, ""},
+        {"X->(y", "X->", "y", "", false, ""},
+        {"MAKEDIR(/unclosed->A", "MAKEDIR", "/unclosed", "", true, "A"},
         {"", "", "", "", false, ""},
     };
     for (const Case& c : cases) {
