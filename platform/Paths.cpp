@@ -34,9 +34,7 @@ bool IsPathSeparator(char c) {
 }
 
 bool SamePathIgnoringCase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) {
-        return IsPathSeparator(c) ? '/' : c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    };
+    const auto fold = [](char c) { return IsPathSeparator(c) ? '/' : LowerAscii(c); };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [&](char x, char y) { return fold(x) == fold(y); });
 }
