@@ -270,9 +270,7 @@ bool LoadPackageEntry(std::string_view name, QImage& picture) {
 
 bool LoadPackageEntry(std::string_view name, FileTarget& target) {
     target.Error.clear();
-    if (name.empty())
-        return false;
-    const EntrySource source = Locate(name);
+    const EntrySource source = name.empty() ? EntrySource() : Locate(name);
     if (source.IndexValue) {
         bool packed = false;
         std::string error;
