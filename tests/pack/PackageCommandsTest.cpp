@@ -1,4 +1,4 @@
-// The --list and --extract commands: sizes, damage and its reasons, and where entries are written.
+// The --list and --extract commands: sizes, damage with its reasons, where entries go.
 #include "installer/wizard/PackageCommands.h"
 #include "installer/package/BzipStream.h"
 #include "installer/package/PackageFormat.h"

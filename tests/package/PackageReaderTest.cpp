@@ -1,3 +1,4 @@
+// Loading package entries as lines, pictures and files, and loose files beside the package.
 #include "installer/package/PackageReader.h"
 #include "installer/package/PackageFormat.h"
 #include "package/PackageFixture.h"

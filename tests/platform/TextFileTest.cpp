@@ -1,3 +1,4 @@
+// Whole-file reading and writing: line ends, atomic replacement and what may be replaced.
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 #include "support/WriteTargets.h"
