@@ -74,6 +74,11 @@ protected:
              {std::pair{"Desktop", "/desk"}, {"Programs", "/menu"}, {"Personal", "/docs"}})
             ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
                                              name, value));
+        // The same folders for all users, so the list is the same whoever runs the test.
+        for (const auto& [name, value] :
+             {std::pair{"Common Desktop", "/desk"}, {"Common Programs", "/menu"}})
+            ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                             name, value));
         // Alone in a folder, the installer has nothing but its package to read.
         installer = dir.Path("media/install");
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path("media"))));
