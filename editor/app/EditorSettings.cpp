@@ -18,3 +18,8 @@ TEditorSettings ReadEditorSettings(const platform::Registry& store) {
     settings.DocumentsFolder = ReadValue(store, DocumentsFolderValue);
     return settings;
 }
+
+void StoreLanguage(const std::string& code) {
+    platform::Registry store;
+    store.WriteString(platform::RegistryRoot::LocalMachine, ProjectKey, LanguageValue, code);
+}

@@ -1,8 +1,9 @@
 // The editor's settings in the registry store, read and written here only.
 //
 // The installer writes the project key under the machine root; the editor reads the
-// language, the system folder and the documents folder from it at start-up. Windows receive the
-// values they need and never touch the store themselves.
+// language, the system folder and the documents folder from it at start-up, and keeps the
+// user's language choice there. Windows receive the values they need and never touch the
+// store themselves.
 #pragma once
 
 #include "platform/Registry.h"
@@ -24,3 +25,7 @@ struct TEditorSettings {
 };
 
 TEditorSettings ReadEditorSettings(const platform::Registry& store);
+
+// Keeps the chosen language for the next start, in the default store. A store that cannot
+// be written keeps nothing, and that is not reported: the choice holds for this run.
+void StoreLanguage(const std::string& code);

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -82,6 +83,7 @@ TFormTevanoChemistry::TFormTevanoChemistry(const TWindowSetup& setup, QWidget* p
     OpenFile(setup.FileName);
     SetModified(false);
     setAcceptDrops(true);
+    BuildLanguageMenu();
     ApplyTexts();
 }
 
@@ -162,6 +164,9 @@ void TFormTevanoChemistry::CreateControls() {
     TimerPlay->setInterval(AutoRotateInterval);
     connect(TimerPlay, &QTimer::timeout, this, &TFormTevanoChemistry::TimerPlayTimer);
     TimerPlay->start();
+
+    pmLanguages = new QMenu(this);
+    pmLanguages->setObjectName("pmLanguages");
 }
 
 void TFormTevanoChemistry::SetModified(bool value) {
@@ -182,6 +187,7 @@ void TFormTevanoChemistry::UpdateCaption() {
 void TFormTevanoChemistry::ApplyTexts() {
     platform::SetDisplayCharset(std::atoi(GetText("CharSet", "1").c_str()));
     UpdateCaption();
+    SetModified(Modified); // the status text in the new language
     const struct {
         QToolButton* button;
         const char* key;

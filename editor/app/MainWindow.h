@@ -4,9 +4,10 @@
 // The window holds controls and handlers. Each handler changes the model through its own
 // operations (or the window's state), then redraws with RedrawViews and marks the
 // document modified when the molecule changed. The handlers live in files named after
-// what they serve: Toolbar.cpp (building the bar and its enabled states), Views.cpp
-// (redraw, panes, resizing, auto-rotation), FileCommands.cpp (open, save, new, drop) and
-// MainWindow.cpp (construction, caption, modified state, deferred refresh, closing).
+// what they serve: Toolbar.cpp (building the bar and its enabled states), LanguageMenu.cpp
+// (the language button and its menu), Views.cpp (redraw, panes, resizing, auto-rotation),
+// FileCommands.cpp (open, save, new, drop) and MainWindow.cpp (construction, caption,
+// modified state, deferred refresh, closing).
 #pragma once
 
 #include "InteractionMode.h"
@@ -14,6 +15,7 @@
 
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
+#include "editor/texts/LanguageList.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,7 +23,9 @@
 #include <string>
 
 class QFrame;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QSplitter;
 class QTimer;
@@ -79,6 +83,9 @@ public:
     void PostDeferredRefresh(uint32_t dueTime);
     // Puts the current language's texts on the window.
     void ApplyTexts();
+    // Fills pmLanguages from the language files present; with fewer than two the
+    // language button and its separator are hidden.
+    void BuildLanguageMenu();
 
     // --- Handlers ------------------------------------------------------------------------
     void btnNewClick();
@@ -92,6 +99,9 @@ public:
     void btnShowWiresClick();
     void btnGoOrigClick();
     void TimerPlayTimer();
+    void btnLanguageClick();
+    // A language picked from pmLanguages: loaded, shown at once and kept for next time.
+    void ChooseLanguage(QAction* item);
     void DropFiles(const QStringList& files);
     void EditTitleKeyPress(int key);
     void EditTitleExit();
@@ -114,6 +124,7 @@ public:
     TPaintBox* pbSide;
     TPaintBox* pbBottom;
     QTimer* TimerPlay;
+    QMenu* pmLanguages;
     QToolButton *btnNew, *btnOpen, *btnSave, *btnSaveAs, *btnBatchConvert, *btnPicGen, *btnSelect,
         *btnMove, *btnAddAtom, *btnAddWire, *btnNormalize, *btnDelete, *btnShowAtoms, *btnShowWires,
         *btnGoOrig, *btnPlay, *btnLanguage, *btnAbout;
@@ -151,6 +162,7 @@ private:
     std::unique_ptr<TMolekula> Molekula;
     std::array<TBitmap, 3> PaneBitmaps;
     std::array<double, 3> Phases{0, 0, 0};
+    std::vector<TLanguageEntry> Languages; // the entries of pmLanguages, by their tag
     TEditorPaths Paths;
     std::string OpenFolder; // initial folder of the open dialog
     std::string SaveFolder; // initial folder of the save dialog

@@ -86,10 +86,6 @@ void TFormTevanoChemistry::CreateToolbar() {
     modes->addButton(btnMove);
     btnShowAtoms->setChecked(true);
     btnShowWires->setChecked(true);
-    // The language menu arrives with the language files' list; until then the button
-    // and its separator stay hidden, as they do with a single language.
-    btnLanguage->hide();
-    bevelBtn3->hide();
 
     connect(btnNew, &QToolButton::clicked, this, &TFormTevanoChemistry::btnNewClick);
     connect(btnOpen, &QToolButton::clicked, this, &TFormTevanoChemistry::btnOpenClick);
@@ -101,6 +97,7 @@ void TFormTevanoChemistry::CreateToolbar() {
     connect(btnShowAtoms, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowAtomsClick);
     connect(btnShowWires, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowWiresClick);
     connect(btnGoOrig, &QToolButton::clicked, this, &TFormTevanoChemistry::btnGoOrigClick);
+    connect(btnLanguage, &QToolButton::clicked, this, &TFormTevanoChemistry::btnLanguageClick);
     LayOutToolbar();
 }
 
