@@ -1,7 +1,8 @@
-// Construction of the main window, its caption and modified state, the deferred refresh,
-// the title editor, activation and closing.
+// Construction of the main window, its caption and modified state, the About command,
+// the deferred refresh, the title editor, activation and closing.
 #include "MainWindow.h"
 
+#include "AboutBox.h"
 #include "Clock.h"
 #include "PaintBox.h"
 #include "StatusBar.h"
@@ -216,6 +217,13 @@ void TFormTevanoChemistry::ApplyTexts() {
         hint.button->setToolTip(
             platform::DecodeText(GetText(hint.key, hint.text), platform::DisplayCharset()));
     Molekula->CountSuffix = GetText("1032", "pc");
+}
+
+void TFormTevanoChemistry::btnAboutClick() {
+    TFormAbout about(this);
+    about.SetDialogMode(true);
+    about.SetAboutButton(btnAbout);
+    RunModal(about);
 }
 
 void TFormTevanoChemistry::PostDeferredRefresh(uint32_t dueTime) {

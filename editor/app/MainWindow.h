@@ -100,6 +100,8 @@ public:
     void btnGoOrigClick();
     void TimerPlayTimer();
     void btnLanguageClick();
+    // Shows the About box as a modal dialog.
+    void btnAboutClick();
     // A language picked from pmLanguages: loaded, shown at once and kept for next time.
     void ChooseLanguage(QAction* item);
     void DropFiles(const QStringList& files);

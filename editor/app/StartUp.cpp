@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "AboutBox.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
 #include "PaintBox.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QPointer>
+#include <QToolButton>
 #include <QTimer>
 #include <iostream>
 
@@ -51,10 +54,6 @@ void SetApplicationIcon() {
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }
-
-// The About box shows here as a splash window while the main window is built; until it
-// exists there is nothing to show.
-void ShowSplash() {}
 
 } // namespace
 
@@ -124,17 +123,21 @@ int RunEditor(int argc, char** argv) {
         SettlePaths(platform::ExtractFilePath(platform::ProgramFilePath()), settings);
     LoadLanguage(paths.SystemFolder, SettleLanguage(settings));
     SetApplicationIcon();
-    if (parameters.Splash)
-        ShowSplash();
+    // The splash is seen while the main window is built and closes by itself.
+    const QPointer<TFormAbout> splash = parameters.Splash ? ShowSplash() : nullptr;
 
     TWindowSetup setup;
     setup.Paths = paths;
     setup.DocumentsFolder = settings.DocumentsFolder.value_or("");
     setup.FileName = parameters.FileName;
     TFormTevanoChemistry window(setup);
+    if (splash)
+        splash->SetAboutButton(window.btnAbout);
     FirstPaintWatch watch;
     if (qEnvironmentVariableIsSet(QuitAfterFirstPaint))
         window.pb->installEventFilter(&watch);
     window.show();
+    if (splash)
+        splash->raise(); // over the main window, also where no window manager keeps it there
     return application.exec();
 }

@@ -98,6 +98,7 @@ void TFormTevanoChemistry::CreateToolbar() {
     connect(btnShowWires, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowWiresClick);
     connect(btnGoOrig, &QToolButton::clicked, this, &TFormTevanoChemistry::btnGoOrigClick);
     connect(btnLanguage, &QToolButton::clicked, this, &TFormTevanoChemistry::btnLanguageClick);
+    connect(btnAbout, &QToolButton::clicked, this, &TFormTevanoChemistry::btnAboutClick);
     LayOutToolbar();
 }
 

@@ -1,9 +1,11 @@
 // Draws the editor's toolbar glyphs and application icon into a folder as PNG files:
 // <name>.png (30 x 30) and <name>@2x.png (60 x 60) for every toolbar button, greyed
 // <name>_disabled pictures for the buttons that show one, and TevanoChem.png (256),
-// TevanoChem-48.png and TevanoChem-32.png.
+// TevanoChem-48.png and TevanoChem-32.png; with a second folder, the About box's
+// artwork.jpg (380 x 240) and logo.jpg (44 x 34) there.
 //
-// Usage: tevano_artwork OUTPUT_FOLDER
+// Usage: tevano_artwork GLYPH_FOLDER [ABOUT_FOLDER]
+#include "AboutPictures.h"
 #include "Glyphs.h"
 
 #include <QDir>
@@ -41,9 +43,10 @@ QImage Disabled(const QImage& source) {
     return image;
 }
 
-bool Save(const QImage& image, const QDir& folder, const QString& name) {
+bool Save(const QImage& image, const QDir& folder, const QString& name, const char* format = "PNG",
+          int quality = -1) {
     const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG")) {
+    if (!image.save(path, format, quality)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -55,15 +58,16 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s GLYPH_FOLDER [ABOUT_FOLDER]\n", argv[0]);
         return 2;
     }
+    for (int i = 1; i < argc; ++i)
+        if (!QDir().mkpath(QString::fromLocal8Bit(argv[i]))) {
+            std::fprintf(stderr, "cannot create %s\n", argv[i]);
+            return 1;
+        }
     QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(".")) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
     bool ok = true;
     for (const artwork::TGlyph& glyph : artwork::ToolbarGlyphs()) {
         const QString name = QString::fromLatin1(glyph.Name);
@@ -80,5 +84,10 @@ int main(int argc, char** argv) {
         ok = Save(Render(size, IconUnits, artwork::DrawAppIcon), folder,
                   QString("TevanoChem-%1.png").arg(size)) &&
              ok;
+    if (argc == 3) {
+        const QDir about(QString::fromLocal8Bit(argv[2]));
+        ok = Save(artwork::AboutArtwork(), about, "artwork.jpg", "JPG", 92) && ok;
+        ok = Save(artwork::AboutLogo(), about, "logo.jpg", "JPG", 95) && ok;
+    }
     return ok ? 0 : 1;
 }
