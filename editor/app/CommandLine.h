@@ -13,11 +13,12 @@
 //         {"--name", "FILE...", "what it does, for the usage text", RunName}};
 //
 // and add the file to the tevano_editor sources in editor/app/CMakeLists.txt. Commands run
-// before any application object exists; one that needs fonts or pictures creates its own
-// QGuiApplication.
+// before any application object exists; one that needs fonts or pictures starts one with
+// StartDrawingApplication.
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ const Command* FindCommand(const std::vector<std::string>& parameters);
 
 // Runs a command with the parameters split into files and the remaining switches.
 int RunCommand(const Command& command, const std::vector<std::string>& parameters);
+
+class QGuiApplication;
+// The application object a drawing command needs for fonts and picture formats; it draws
+// off-screen when there is no display.
+std::unique_ptr<QGuiApplication> StartDrawingApplication();
 
 // Usage text listing every registered command.
 void PrintUsage(std::ostream& out);

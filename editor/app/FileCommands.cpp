@@ -21,10 +21,6 @@
 
 namespace {
 
-// The formats the open dialog offers (a language text: bars come back as line breaks).
-constexpr const char* OpenFilterKey = "1030";
-constexpr const char* OpenFilter = "Supported formats (*.chem;*.mol;*.pdb)|*.chem;*.mol;*.pdb|"
-                                   "Tevano Molecules (*.chem)|*.chem";
 constexpr const char* SaveFilter = "Tevano Molekula (*.chem)|*.chem";
 
 // A looked-up text used as a format with one string argument.
@@ -39,15 +35,14 @@ bool IsDocumentExtension(const std::string& name) {
     return ext == ".chem" || ext == ".mol" || ext == ".pdb";
 }
 
-// Shows one of the file messages; the caption and the buttons are text ids with their
-// English defaults.
-int Message(QWidget* owner, const std::string& text, const char* captionKey, const char* caption,
-            int flags, const char* buttonsKey = "MB_OK", const char* buttons = "&Ok") {
-    return ShowMsgDialog(owner, text, GetText(captionKey, caption), flags, 0,
+} // namespace
+
+int TFormTevanoChemistry::FileMessage(const std::string& text, const char* captionKey,
+                                      const char* caption, int flags, const char* buttonsKey,
+                                      const char* buttons) {
+    return ShowMsgDialog(this, text, GetText(captionKey, caption), flags, 0,
                          Language().DialogCharset, GetText(buttonsKey, buttons));
 }
-
-} // namespace
 
 bool TFormTevanoChemistry::OpenFile(const std::string& name) {
     btnPlay->setChecked(false);
@@ -59,7 +54,7 @@ bool TFormTevanoChemistry::OpenFile(const std::string& name) {
     }
     TFileError error;
     if (!::OpenFile(*Molekula, Document, name, &error)) {
-        Message(this, GetText("122", "Loading error"), "103", "Error", MsgOk | MsgIconWarning);
+        FileMessage(GetText("122", "Loading error"), "103", "Error", MsgOk | MsgIconWarning);
         return false;
     }
     btnMoveClick();
@@ -87,8 +82,7 @@ bool TFormTevanoChemistry::SaveFile(const std::string& name) {
     TFileError error;
     const bool saved = ::SaveFile(*Molekula, Document, target, &error);
     if (!saved && error.TextId == TextWriteProtected) {
-        Message(
-            this,
+        FileMessage(
             FormatWithName(GetText("120", "The given file is write-protected."), error.FileName),
             "103", "Error", MsgOk | MsgIconWarning);
         return false;
@@ -96,7 +90,7 @@ bool TFormTevanoChemistry::SaveFile(const std::string& name) {
     if (saved) {
         UpdateCaption();
     } else {
-        Message(this, GetText("123", "File saving failed."), "103", "Error", MsgOk | MsgIconError);
+        FileMessage(GetText("123", "File saving failed."), "103", "Error", MsgOk | MsgIconError);
     }
     ReferenceAngles = {Molekula->AngleX, Molekula->AngleY, Molekula->AngleZ};
     if (saved)
@@ -107,8 +101,8 @@ bool TFormTevanoChemistry::SaveFile(const std::string& name) {
 TSaveAnswer TFormTevanoChemistry::AskSaveChanges() {
     if (!Modified)
         return TSaveAnswer::NotModified;
-    switch (Message(this, GetText("117", "Do you want to save changes?"), "101", "Figyelem",
-                    MsgYesNoCancel | MsgIconQuestion, "MB_YESNOCANCEL", "&Yes|&No|&Cancel")) {
+    switch (FileMessage(GetText("117", "Do you want to save changes?"), "101", "Figyelem",
+                        MsgYesNoCancel | MsgIconQuestion, "MB_YESNOCANCEL", "&Yes|&No|&Cancel")) {
     case idYes:
         // A save that was cancelled or failed stops the caller like Cancel: going on
         // would throw away the changes the user just asked to keep.
@@ -131,7 +125,7 @@ void TFormTevanoChemistry::btnOpenClick() {
         OpenFolder = Paths.ProgramFolder;
     TFileDialogRequest request;
     request.InitialFolder = OpenFolder;
-    request.Filter = ReplaceChar(GetText(OpenFilterKey, OpenFilter), '\r', '|');
+    request.Filter = LanguageFilter(DocumentFilter);
     const std::string name = AskFileName(this, request);
     if (!name.empty())
         OpenFile(name);
@@ -139,12 +133,12 @@ void TFormTevanoChemistry::btnOpenClick() {
 
 void TFormTevanoChemistry::btnSaveClick() {
     if (Document.ReadOnlyFile) {
-        Message(this, GetText("120", "The file is write-protected."), "103", "Warning",
-                MsgOk | MsgIconWarning);
+        FileMessage(GetText("120", "The file is write-protected."), "103", "Warning",
+                    MsgOk | MsgIconWarning);
         SaveFile("");
     } else if (Molekula->Imported) {
-        Message(this, GetText("1023", "The file is not Tevano-format!"), "101", "Warning",
-                MsgOk | MsgIconWarning);
+        FileMessage(GetText("1023", "The file is not Tevano-format!"), "101", "Warning",
+                    MsgOk | MsgIconWarning);
         SaveFile("");
     } else {
         SaveFile(Document.FileName);

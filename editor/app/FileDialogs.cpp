@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 
+#include "editor/texts/LanguageTexts.h"
 #include "platform/Encoding.h"
 #include "shared/Texts.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 struct DialogSeam {
-    std::deque<std::string> NextNames;
+    std::deque<std::vector<std::string>> NextNames;
     TFileDialogRequest Last;
 };
 
@@ -21,6 +22,10 @@ DialogSeam& Seam() {
 }
 
 } // namespace
+
+std::string LanguageFilter(const TFilterText& filter) {
+    return ReplaceChar(GetText(filter.Key, filter.English), '\r', '|');
+}
 
 std::string ToolkitFilter(const std::string& filter) {
     std::string result;
@@ -48,30 +53,45 @@ std::string ToolkitFilter(const std::string& filter) {
 }
 
 std::string AskFileName(QWidget* owner, const TFileDialogRequest& request) {
+    const std::vector<std::string> names = AskFileNames(owner, request);
+    return names.empty() ? std::string() : names.front();
+}
+
+std::vector<std::string> AskFileNames(QWidget* owner, const TFileDialogRequest& request) {
     DialogSeam& seam = Seam();
     seam.Last = request;
     if (!seam.NextNames.empty()) {
-        std::string name = seam.NextNames.front();
+        std::vector<std::string> names = seam.NextNames.front();
         seam.NextNames.pop_front();
-        return name;
+        return names;
     }
     QFileDialog dialog(owner);
     dialog.setObjectName(request.Save ? "SD" : "od");
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.Save       ? QFileDialog::AnyFile
+                       : request.Multiple ? QFileDialog::ExistingFiles
+                                          : QFileDialog::ExistingFile);
     dialog.setDirectory(QString::fromLocal8Bit(request.InitialFolder));
     // The filter is a language text, written in the language's code page.
     dialog.setNameFilter(
         platform::DecodeText(ToolkitFilter(request.Filter), platform::DisplayCharset()));
     if (!request.DefaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromLocal8Bit(request.DefaultExtension));
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog) != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().first().toLocal8Bit().toStdString();
+    std::vector<std::string> names;
+    for (const QString& file : dialog.selectedFiles())
+        names.push_back(file.toLocal8Bit().toStdString());
+    return names;
 }
 
 void SetNextFileName(const std::string& name) {
-    Seam().NextNames.push_back(name);
+    Seam().NextNames.push_back(name.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{name});
+}
+
+void SetNextFileNames(const std::vector<std::string>& names) {
+    Seam().NextNames.push_back(names);
 }
 
 const TFileDialogRequest& LastFileDialog() {

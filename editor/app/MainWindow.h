@@ -6,8 +6,9 @@
 // document modified when the molecule changed. The handlers live in files named after
 // what they serve: Toolbar.cpp (building the bar and its enabled states), LanguageMenu.cpp
 // (the language button and its menu), Views.cpp (redraw, panes, resizing, auto-rotation),
-// FileCommands.cpp (open, save, new, drop) and MainWindow.cpp (construction, caption,
-// modified state, deferred refresh, closing).
+// FileCommands.cpp (open, save, new, drop), BatchCommands.cpp (batch conversion and
+// thumbnails) and MainWindow.cpp (construction, caption, modified state, deferred refresh,
+// closing).
 #pragma once
 
 #include "InteractionMode.h"
@@ -19,6 +20,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +67,7 @@ public:
     bool Modified = false;
     std::array<double, 3> ReferenceAngles{0, 0, 0};
     bool BatchRunning = false;
+    bool StopRequested = false; // a running batch stops after its current file
 
     // --- Operations ----------------------------------------------------------------------
     void SetModified(bool value);
@@ -92,6 +95,8 @@ public:
     void btnOpenClick();
     void btnSaveClick();
     void btnSaveAsClick();
+    void btnBatchConvertClick();
+    void btnPicGenClick();
     void btnSelectClick();
     void btnMoveClick();
     void btnNormalizeClick();
@@ -153,6 +158,15 @@ private:
     void UpdateActions();
     QToolButton* AddButton(const char* name, int x, int width = 40, int y = 1);
     QFrame* AddBevel(const char* name, int x);
+    // Shows a message of the file commands; the caption and the buttons are text ids with
+    // their English defaults.
+    int FileMessage(const std::string& text, const char* captionKey, const char* caption, int flags,
+                    const char* buttonsKey = "MB_OK", const char* buttons = "&Ok");
+    // Runs step on every file with the progress in status panel 3, letting queued input
+    // through between files and stopping there when asked; then reopens the document
+    // that was open before.
+    void RunBatch(const std::vector<std::string>& files, const std::string& label,
+                  const std::function<void(const std::string&)>& step);
 
     void PanelWorkResize();
     void ppViewResize();

@@ -97,14 +97,7 @@ int RunRender(const CommandParameters& parameters) {
     if (!ParseOptions(parameters.Ordered, options))
         return 2;
 
-    // Fonts need an application; without a display it draws off-screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "TevanoChem";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    const auto application = StartDrawingApplication();
 
     // The main window's model: the element definitions beside the program, no atoms of
     // its own, then the file.

@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QPointer>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <iostream>
 
 namespace {

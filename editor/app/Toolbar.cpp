@@ -91,6 +91,9 @@ void TFormTevanoChemistry::CreateToolbar() {
     connect(btnOpen, &QToolButton::clicked, this, &TFormTevanoChemistry::btnOpenClick);
     connect(btnSave, &QToolButton::clicked, this, &TFormTevanoChemistry::btnSaveClick);
     connect(btnSaveAs, &QToolButton::clicked, this, &TFormTevanoChemistry::btnSaveAsClick);
+    connect(btnBatchConvert, &QToolButton::clicked, this,
+            &TFormTevanoChemistry::btnBatchConvertClick);
+    connect(btnPicGen, &QToolButton::clicked, this, &TFormTevanoChemistry::btnPicGenClick);
     connect(btnSelect, &QToolButton::clicked, this, &TFormTevanoChemistry::btnSelectClick);
     connect(btnMove, &QToolButton::clicked, this, &TFormTevanoChemistry::btnMoveClick);
     connect(btnNormalize, &QToolButton::clicked, this, &TFormTevanoChemistry::btnNormalizeClick);

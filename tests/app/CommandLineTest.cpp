@@ -1,12 +1,15 @@
 // The headless command line: which parameters are switches, and the staged program's
-// --convert and --info commands run end to end.
+// --convert, --info and --thumbnails commands run end to end.
+#include "StagedProgram.h"
+
 #include "editor/app/CommandLine.h"
 
 #include "shared/Texts.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QImage>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -25,27 +28,6 @@ TEST(CommandLineTest, SwitchesAndFiles) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSwitchParameter(c.parameter), c.isSwitch) << c.parameter;
-}
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-// Runs the staged program in the C locale.
-ProgramRun RunProgram(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TEVANO_STAGE_DIR "/TevanoChem"), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
 }
 
 std::string Sample() {
@@ -114,6 +96,30 @@ TEST(CommandLineTest, ConvertSaysWhyAFileFailed) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dir.Path("nothing.chem"))));
 }
 
+TEST(CommandLineTest, ThumbnailsWritesAPictureBesideEveryFileItCanOpen) {
+    TestDir dir;
+    const std::string first = dir.Write("first.chem", Sample());
+    const std::string missing = dir.Path("missing.chem");
+    const std::string second = dir.Write("second.chem", Sample());
+    dir.Write("blocked.chem", Sample());
+    QDir().mkpath(QString::fromStdString(dir.Path("blocked.jpg")));
+
+    const ProgramRun run = RunProgram(
+        {"--thumbnails", QString::fromStdString(first), QString::fromStdString(missing),
+         QString::fromStdString(dir.Path("blocked.chem")), QString::fromStdString(second)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "thumbnail " + first + " -> " + dir.Path("first.jpg") + "\nthumbnail " +
+                           second + " -> " + dir.Path("second.jpg") + "\n");
+    EXPECT_EQ(CountLines(run.err), 2u) << run.err;
+    EXPECT_NE(run.err.find("missing.chem"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot write " + dir.Path("blocked.jpg")), std::string::npos)
+        << run.err;
+    for (const char* name : {"first.jpg", "second.jpg"})
+        EXPECT_EQ(QImage(QString::fromStdString(dir.Path(name))).size(), QSize(100, 100)) << name;
+
+    EXPECT_EQ(RunProgram({"--thumbnails", QString::fromStdString(first)}).exitCode, 0);
+}
+
 TEST(CommandLineTest, InfoPrintsTheSummary) {
     TestDir dir;
     const std::string path = dir.Write("thiamine.chem", Sample());
@@ -123,8 +129,8 @@ TEST(CommandLineTest, InfoPrintsTheSummary) {
 }
 
 TEST(CommandLineTest, UsageErrors) {
-    for (const QStringList& arguments :
-         {QStringList{"--convert"}, QStringList{"--unknown", "a.chem"}}) {
+    for (const QStringList& arguments : {QStringList{"--convert"}, QStringList{"--thumbnails"},
+                                         QStringList{"--unknown", "a.chem"}}) {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.empty());

@@ -1,0 +1,13 @@
+// Runs the staged editor program for end-to-end tests of its command line.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+struct ProgramRun {
+    int exitCode = -1; // -1 when it did not finish normally
+    std::string out, err;
+};
+
+// Runs the staged program in the C locale and waits for it.
+ProgramRun RunProgram(const QStringList& arguments);
