@@ -71,7 +71,9 @@ std::vector<std::string> AskFileNames(QWidget* owner, const TFileDialogRequest& 
     dialog.setFileMode(request.Save       ? QFileDialog::AnyFile
                        : request.Multiple ? QFileDialog::ExistingFiles
                                           : QFileDialog::ExistingFile);
-    dialog.setDirectory(QString::fromLocal8Bit(request.InitialFolder));
+    // Without an initial folder the dialog starts in the current folder.
+    if (!request.InitialFolder.empty())
+        dialog.setDirectory(QString::fromLocal8Bit(request.InitialFolder));
     // The filter is a language text, written in the language's code page.
     dialog.setNameFilter(
         platform::DecodeText(ToolkitFilter(request.Filter), platform::DisplayCharset()));
