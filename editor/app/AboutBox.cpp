@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "PaintBox.h"
+#include "WindowPlacement.h"
 
 #include "editor/core/Molekula.h"
 #include "editor/files/ChemReader.h"
@@ -13,12 +14,10 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
@@ -144,21 +143,13 @@ void TFormAbout::SetDialogMode(bool value) {
         Timer2->stop();
     else
         Timer2->start();
-    Centre();
+    CentreOnScreen(*this);
 }
 
 void TFormAbout::SetAboutButton(QAbstractButton* button) {
     AboutButton = button;
     if (AboutButton && isVisible())
         AboutButton->setEnabled(false);
-}
-
-void TFormAbout::Centre() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void TFormAbout::btnOKClick() {

@@ -67,7 +67,6 @@ protected:
 private:
     // Draws the artwork, the molecule and the frame into the off-screen picture.
     void ComposePicture();
-    void Centre();
 
     bool Dialog = false;
     std::unique_ptr<TMolekula> Molekula;

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "PaintBox.h"
 #include "StatusBar.h"
+#include "WindowPlacement.h"
 
 #include "editor/texts/LanguageTexts.h"
 #include "platform/Canvas.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -75,11 +75,7 @@ TFormTevanoChemistry::TFormTevanoChemistry(const TWindowSetup& setup, QWidget* p
     OpenFolder = setup.DocumentsFolder;
 
     resize(StartWidth, StartHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     // The views get their sizes, and are drawn, when the window is first shown.
     OpenFile(setup.FileName);
     SetModified(false);
