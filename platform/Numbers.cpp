@@ -53,9 +53,136 @@ size_t NumberPrefix(std::string_view s) {
     return i;
 }
 
+// The common case of a number text without an exponent and with at most 15 significant
+// digits: the digits make an exact integer and dividing it by an exact power of ten is
+// one correctly rounded operation, the same double the library parser gives. False when
+// the text is not of that kind (it may still be a number).
+bool ParseShortDecimal(std::string_view s, double& value) {
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    uint64_t mantissa = 0;
+    int significant = 0, decimals = 0, digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            ++digits;
+            decimals += point;
+            if (mantissa == 0 && c == '0')
+                continue;
+            if (++significant > 15)
+                return false;
+            mantissa = mantissa * 10 + uint64_t(c - '0');
+        } else if (IsPoint(c) && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals > 22)
+        return false;
+    const double v = double(mantissa) / Powers[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
+// |value| * 10^power rounded to the nearest integer, halves to even, computed exactly
+// from the value's binary digits. False when the shortcut does not apply (a power outside
+// 0..22, a result beyond 2^62) or the exact value lies on a half, which the caller leaves
+// to the library's own rounding.
+bool ScaledRound(double value, int power, uint64_t& rounded) {
+    static constexpr uint64_t Powers[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+    if (power < 0 || power > 22 || !std::isfinite(value))
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1)
+    // |value| = mantissa * 2^(exponent - 53), the mantissa a 53-bit integer.
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    unsigned __int128 scaled = mantissa;
+    if (power > 19)
+        scaled *= Powers[power - 19], power = 19;
+    scaled *= Powers[power];
+    const int shift = 53 - exponent;
+    if (shift <= 0) {
+        if (shift < -62 || (scaled >> (62 + shift)) != 0)
+            return false;
+        rounded = uint64_t(scaled << -shift);
+        return true;
+    }
+    if (shift >= 127) { // far below one half
+        rounded = 0;
+        return true;
+    }
+    const unsigned __int128 one = 1;
+    const unsigned __int128 rest = scaled & ((one << shift) - 1);
+    const unsigned __int128 half = one << (shift - 1);
+    unsigned __int128 whole = scaled >> shift;
+    if (rest == half)
+        return false;
+    if (rest > half)
+        ++whole;
+    if (whole >> 62)
+        return false;
+    rounded = uint64_t(whole);
+    return true;
+}
+
+// The value rounded to 15 significant digits: the digits and the decimal exponent of the
+// first one. False when ScaledRound cannot settle it; the caller then asks the library.
+bool FifteenDigits(double value, char (&digits)[24], int& exponent) {
+    constexpr uint64_t Low = 100000000000000ull, High = 1000000000000000ull;
+    int binary = 0;
+    std::frexp(value, &binary);
+    // 2^(binary - 1) <= |value| < 2^binary, so the decimal exponent is this or one more.
+    exponent = int(std::floor((binary - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        uint64_t scaled = 0;
+        if (!ScaledRound(value, 14 - exponent, scaled))
+            return false;
+        if (scaled >= High) {
+            ++exponent;
+        } else if (scaled < Low) {
+            --exponent;
+        } else {
+            for (int i = 14; i >= 0; --i, scaled /= 10)
+                digits[i] = char('0' + scaled % 10);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool ParseNumber(std::string_view text, double& value) {
+    if (ParseShortDecimal(text, value))
+        return true;
     if (text.empty() || NumberPrefix(text) != text.size())
         return false;
     std::string s(text);
@@ -143,23 +270,28 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
         out += std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
         return;
     }
-    // The significant digits and the decimal exponent of the value rounded to 15 digits.
-    // The shortest text that reads back as the value is that rounding whenever it has no
-    // more than 15 digits (the usual case, and the cheaper one); otherwise round explicitly.
-    char buf[64];
-    auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const char* e = std::find(buf, written.ptr, 'e');
-    if (e - buf - (buf[0] == '-') - 1 > 15) { // sign, digits and point before the 'e'
-        written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-        e = std::find(buf, written.ptr, 'e');
-    }
-    int exponent = 0;
-    std::from_chars(e + 1 + (e[1] == '+'), written.ptr, exponent);
     char digits[24];
     size_t count = 0;
-    for (const char* c = buf; c < e; ++c)
-        if (IsDigit(*c))
-            digits[count++] = *c;
+    int exponent = 0;
+    if (!FifteenDigits(value, digits, exponent)) {
+        // The significant digits and the decimal exponent of the value rounded to 15
+        // digits. The shortest text that reads back as the value is that rounding whenever
+        // it has no more than 15 digits; otherwise round explicitly.
+        char buf[64];
+        auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+        const char* e = std::find(buf, written.ptr, 'e');
+        if (e - buf - (buf[0] == '-') - 1 > 15) { // sign, digits and point before the 'e'
+            written =
+                std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+            e = std::find(buf, written.ptr, 'e');
+        }
+        std::from_chars(e + 1 + (e[1] == '+'), written.ptr, exponent);
+        for (const char* c = buf; c < e; ++c)
+            if (IsDigit(*c))
+                digits[count++] = *c;
+    } else {
+        count = 15;
+    }
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
@@ -197,6 +329,31 @@ std::string FormatGeneral(double value, char decimalSeparator) {
     std::string out;
     AppendGeneral(out, value, decimalSeparator);
     return out;
+}
+
+void AppendFixedPoint(std::string& out, double value, int decimals) {
+    uint64_t scaled = 0;
+    if (decimals < 0 || decimals > 18 || !ScaledRound(value, decimals, scaled)) {
+        char buf[400];
+        const auto written =
+            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        out.append(buf, written.ptr);
+        return;
+    }
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    for (int i = 0; i < decimals; ++i, scaled /= 10)
+        *--p = char('0' + scaled % 10);
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    if (std::signbit(value))
+        *--p = '-';
+    out.append(p, end);
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -40,6 +40,9 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator);
 
 // Fixed notation with the given number of decimals and a point as separator.
 std::string FormatFixed(double value, int decimals);
+// The same, appended to out, and rounded like the library's fixed format (halves of the
+// exact binary value to even).
+void AppendFixedPoint(std::string& out, double value, int decimals);
 
 // Nearest integer, halves to the even neighbour. Values beyond the int range saturate.
 int32_t RoundHalfEven(double value);

@@ -24,22 +24,25 @@ bool Fail(std::string* error, const std::string& message) {
 
 } // namespace
 
+bool TLineReader::Next(std::string_view& line) {
+    const size_t start = position;
+    if (start >= bytes.size())
+        return false;
+    size_t i = start;
+    while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')
+        ++i;
+    line = bytes.substr(start, i - start);
+    if (i < bytes.size())
+        i += (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+    position = i;
+    return true;
+}
+
 Lines SplitLines(const std::string& bytes) {
     Lines lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes, start, i - start);
-            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes, start, bytes.size() - start);
+    TLineReader reader(bytes);
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -62,12 +65,27 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
         SetError(error, file.errorString());
         return false;
     }
-    const QByteArray data = file.readAll();
+    // Straight into the string when the size is known, so a large file is held once.
+    const qint64 size = file.size();
+    if (size > 0 && !file.isSequential()) {
+        bytes.resize(size_t(size));
+        const qint64 read = file.read(bytes.data(), size);
+        if (read < 0) {
+            SetError(error, file.errorString());
+            return false;
+        }
+        bytes.resize(size_t(read));
+        if (read == size && file.atEnd())
+            return true;
+    } else {
+        bytes.clear();
+    }
+    const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         SetError(error, file.errorString());
         return false;
     }
-    bytes.assign(data.constData(), size_t(data.size()));
+    bytes.append(rest.constData(), size_t(rest.size()));
     return true;
 }
 

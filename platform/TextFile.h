@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,18 @@ using Lines = std::vector<std::string>;
 
 // Splits bytes into lines at CR LF, LF or CR; a final line ending adds no empty line.
 Lines SplitLines(const std::string& bytes);
+
+// The lines of SplitLines one at a time, as views into the bytes.
+class TLineReader {
+public:
+    explicit TLineReader(std::string_view bytes) : bytes(bytes) {}
+    // The next line; false after the last one.
+    bool Next(std::string_view& line);
+
+private:
+    std::string_view bytes;
+    size_t position = 0;
+};
 
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const Lines& lines);

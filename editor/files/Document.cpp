@@ -60,18 +60,22 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
 
     // Nothing of the document or the molecule changes until the file has been read and
     // accepted, so a failed open leaves everything as it was.
-    platform::Lines lines;
     std::string reason;
-    if (!platform::ReadFileLines(name, lines, &reason))
-        return LoadingError(error, name, reason);
     try {
         if (importer) {
-            platform::Lines converted;
-            if (!importer->Convert(lines, converted, reason) ||
-                !LoadFromStrings(m, converted, &reason))
+            std::string bytes;
+            if (!platform::ReadFileBytes(name, bytes, &reason))
+                return LoadingError(error, name, reason);
+            TImportDocument imported;
+            const bool converted = importer->Import(bytes, imported, reason);
+            std::string().swap(bytes); // the file is no longer needed while the model fills
+            if (!converted || !LoadFromImport(m, imported, &reason))
                 return LoadingError(error, name, reason);
             doc.KeptLines.clear();
         } else {
+            platform::Lines lines;
+            if (!platform::ReadFileLines(name, lines, &reason))
+                return LoadingError(error, name, reason);
             if (!LoadFromStrings(m, lines, &reason))
                 return LoadingError(error, name, reason);
             doc.KeptLines = std::move(lines);

@@ -2,7 +2,8 @@
 # Records what a TevanoChem build makes of every molecule file we have: the .chem file that
 # `--convert` writes, what `--convert` and `--info` print and their exit codes, for each
 # file on its own and for whole sets in one run (one model for the run, as batch
-# conversion has it; once more under a locale with a decimal comma). Two recordings are
+# conversion has it; once more under a locale with a decimal comma; without the inputs
+# with markup in their headers). Two recordings are
 # compared with `diff -r`.
 #
 # Usage: tools/convert-reference/record.sh PROGRAM HOSTILE_WRITER OUT [CORPUS]
@@ -67,6 +68,9 @@ if [ -n "$collection" ]; then
     run collection-run.convert --convert $collection
     collect collection-run
 fi
+# Header markup may change the settings a later file inherits, so the whole-set runs leave
+# those inputs out; they are compared one by one above.
+files=$(echo "$files" | grep -v markup)
 # shellcheck disable=SC2086
 run all-run.convert --convert $files
 collect all-run
