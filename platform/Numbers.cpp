@@ -2,9 +2,11 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -53,43 +55,41 @@ size_t NumberPrefix(std::string_view s) {
     return i;
 }
 
-// The common case of a number text without an exponent and with at most 15 significant
-// digits: the digits make an exact integer and dividing it by an exact power of ten is
-// one correctly rounded operation, the same double the library parser gives. False when
+// The common case of a number text without an exponent and with at most 19 digits that
+// make an integer up to 2^53: that integer is exact, and dividing it by an exact power of
+// ten is one correctly rounded operation, the same double the library parser gives. False when
 // the text is not of that kind (it may still be a number).
-bool ParseShortDecimal(std::string_view s, double& value) {
+bool ParseShortDecimal(std::string_view s, double& value, int* decimalsOut = nullptr) {
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    size_t i = 0;
-    while (i < s.size() && s[i] == ' ')
-        ++i;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end && *p == ' ')
+        ++p;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    // Up to 19 digits fit the integer exactly; longer texts are left to the library.
     uint64_t mantissa = 0;
-    int significant = 0, decimals = 0, digits = 0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            ++digits;
-            decimals += point;
-            if (mantissa == 0 && c == '0')
-                continue;
-            if (++significant > 15)
-                return false;
-            mantissa = mantissa * 10 + uint64_t(c - '0');
-        } else if (IsPoint(c) && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    const char* const whole = p;
+    while (p < end && unsigned(*p - '0') < 10)
+        mantissa = mantissa * 10 + unsigned(*p++ - '0');
+    const long wholeDigits = p - whole;
+    long decimals = 0;
+    if (p < end && IsPoint(*p)) {
+        const char* const fraction = ++p;
+        while (p < end && unsigned(*p - '0') < 10)
+            mantissa = mantissa * 10 + unsigned(*p++ - '0');
+        decimals = p - fraction;
     }
-    if (digits == 0 || decimals > 22)
+    if (p != end || wholeDigits + decimals == 0 || wholeDigits + decimals > 19 ||
+        mantissa > (uint64_t(1) << 53))
         return false;
     const double v = double(mantissa) / Powers[decimals];
     value = negative ? -v : v;
+    if (decimalsOut)
+        *decimalsOut = int(decimals);
     return true;
 }
 
@@ -120,10 +120,12 @@ bool ScaledRound(double value, int power, uint64_t& rounded) {
                                           10000000000000000000ull};
     if (power < 0 || power > 22 || !std::isfinite(value))
         return false;
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1)
-    // |value| = mantissa * 2^(exponent - 53), the mantissa a 53-bit integer.
-    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    // |value| = mantissa * 2^(exponent - 53), the mantissa an integer below 2^53.
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const int biased = int((bits >> 52) & 0x7FF);
+    const uint64_t mantissa =
+        biased ? (bits & 0xFFFFFFFFFFFFFull) | (1ull << 52) : (bits & 0xFFFFFFFFFFFFFull) << 1;
+    const int exponent = biased ? biased - 1022 : -1022;
     unsigned __int128 scaled = mantissa;
     if (power > 19)
         scaled *= Powers[power - 19], power = 19;
@@ -153,14 +155,28 @@ bool ScaledRound(double value, int power, uint64_t& rounded) {
     return true;
 }
 
+// Writes the last n decimal digits of v so that they end just before end, two at a time.
+void WriteDigits(char* end, uint64_t v, int n) {
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                    "31323334353637383940414243444546474849505152535455565758596061"
+                                    "62636465666768697071727374757677787980818283848586878889909192"
+                                    "93949596979899";
+    for (; n >= 2; n -= 2, v /= 100) {
+        end -= 2;
+        std::memcpy(end, Pairs + 2 * (v % 100), 2);
+    }
+    if (n == 1)
+        *--end = char('0' + v % 10);
+}
+
 // The value rounded to 15 significant digits: the digits and the decimal exponent of the
 // first one. False when ScaledRound cannot settle it; the caller then asks the library.
 bool FifteenDigits(double value, char (&digits)[24], int& exponent) {
     constexpr uint64_t Low = 100000000000000ull, High = 1000000000000000ull;
-    int binary = 0;
-    std::frexp(value, &binary);
-    // 2^(binary - 1) <= |value| < 2^binary, so the decimal exponent is this or one more.
-    exponent = int(std::floor((binary - 1) * 0.30102999566398120));
+    // 2^binary <= |value| < 2^(binary + 1) for normal values, so the decimal exponent is
+    // this estimate or one more (the loop below settles it, also for subnormal values).
+    const int binary = int((std::bit_cast<uint64_t>(value) >> 52) & 0x7FF) - 1023;
+    exponent = (binary * 78913) >> 18; // floor(binary * log10(2)) for |binary| < 1650
     for (int attempt = 0; attempt < 3; ++attempt) {
         uint64_t scaled = 0;
         if (!ScaledRound(value, 14 - exponent, scaled))
@@ -170,8 +186,7 @@ bool FifteenDigits(double value, char (&digits)[24], int& exponent) {
         } else if (scaled < Low) {
             --exponent;
         } else {
-            for (int i = 14; i >= 0; --i, scaled /= 10)
-                digits[i] = char('0' + scaled % 10);
+            WriteDigits(digits + 15, scaled, 15);
             return true;
         }
     }
@@ -209,6 +224,20 @@ bool ParseNumber(std::string_view text, double& value) {
         return false;
     }
     value = negative ? -v : v;
+    return true;
+}
+
+bool ParseNumberAsFixed(std::string_view text, int decimals, double& value) {
+    // A short text with no more decimals than asked for reads back as it was read.
+    int written = 0;
+    double v = 0;
+    if (ParseShortDecimal(text, v, &written) && written <= decimals) {
+        value = v;
+        return true;
+    }
+    if (!ParseNumber(text, v))
+        return false;
+    value = ReadBackFixed(v, decimals);
     return true;
 }
 
@@ -354,6 +383,20 @@ void AppendFixedPoint(std::string& out, double value, int decimals) {
     if (std::signbit(value))
         *--p = '-';
     out.append(p, end);
+}
+
+double ReadBackFixed(double value, int decimals) {
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    uint64_t scaled = 0;
+    if (decimals >= 0 && decimals <= 18 && ScaledRound(value, decimals, scaled) &&
+        scaled < (1ull << 53))
+        return std::copysign(double(scaled) / Powers[decimals], value);
+    std::string text;
+    AppendFixedPoint(text, value, decimals);
+    double read = 0;
+    ParseNumber(text, read);
+    return read;
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -2,6 +2,11 @@
 #include "SafeWrite.h"
 
 #include <QFile>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -28,9 +33,17 @@ bool TLineReader::Next(std::string_view& line) {
     const size_t start = position;
     if (start >= bytes.size())
         return false;
-    size_t i = start;
-    while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')
-        ++i;
+    // The line ends at the first CR or LF: the next LF (found once, so text without any
+    // stays linear), then a CR before it.
+    if (nextLf == std::string_view::npos || nextLf < start) {
+        const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+        nextLf = lf ? size_t(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
+    }
+    const char* begin = bytes.data() + start;
+    size_t length = nextLf - start;
+    if (const void* cr = std::memchr(begin, '\r', length))
+        length = size_t(static_cast<const char*>(cr) - begin);
+    size_t i = start + length;
     line = bytes.substr(start, i - start);
     if (i < bytes.size())
         i += (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
@@ -89,6 +102,27 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
     return true;
 }
 
+TMappedFile::~TMappedFile() {
+    if (data)
+        ::munmap(const_cast<char*>(data), size);
+}
+
+bool TMappedFile::Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        mapped = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return false;
+    data = static_cast<const char*>(mapped);
+    size = size_t(info.st_size);
+    return true;
+}
+
 bool ReadFileLines(const std::string& path, Lines& lines, std::string* error) {
     std::string bytes;
     if (!ReadFileBytes(path, bytes, error))
@@ -106,7 +140,25 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
 }
 
 bool WriteFileLines(const std::string& path, const Lines& lines, std::string* error) {
-    return WriteFileBytes(path, JoinLines(lines), error);
+    // In pieces of about 64 KiB, so a large document is not held twice.
+    FileWriter file;
+    std::string reason;
+    if (!file.Open(path, reason))
+        return Fail(error, reason);
+    std::string piece;
+    piece.reserve(size_t(1) << 16);
+    for (const std::string& line : lines) {
+        piece += line;
+        piece += "\r\n";
+        if (piece.size() >= (size_t(1) << 16) - 256) {
+            if (!file.Write(piece, reason))
+                return Fail(error, reason);
+            piece.clear();
+        }
+    }
+    if (file.Write(piece, reason) && file.Commit(reason))
+        return true;
+    return Fail(error, reason);
 }
 
 } // namespace platform

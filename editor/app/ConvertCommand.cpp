@@ -7,6 +7,7 @@
 #include "editor/files/Document.h"
 
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 
@@ -15,6 +16,10 @@ int RunConvert(const CommandParameters& parameters) {
         std::cerr << ProgramName << ": --convert needs at least one file\n";
         return 2;
     }
+    // The heap grows and shrinks in steps of 16 MiB rather than at every large document
+    // that comes and goes, so memory freed by one stage is reused by the next instead of
+    // being returned and faulted in again page by page.
+    mallopt(M_TOP_PAD, 16 << 20);
     // One model for the whole run, like the editor's window: settings a file leaves out
     // keep the values of the file before it.
     TMolekula molecule;

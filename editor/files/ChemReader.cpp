@@ -175,6 +175,8 @@ bool LoadFromImport(TMolekula& m, const TImportDocument& doc, std::string* reaso
     // items the reader takes, and the title element is the one the importer wrote.
     StartLoading(m);
     m.SetTitle(doc.Title());
+    m.Atoms.reserve(doc.Atoms.size());
+    m.Wires.reserve(doc.Wires.size());
     for (const TImportAtom& atom : doc.Atoms)
         m.AddAtom(SlotOfId(atom.Id.View()), atom.Symbol.View(), Coordinate(atom.X),
                   Coordinate(atom.Y), Coordinate(atom.Z));

@@ -94,9 +94,5 @@ std::string TImportDocument::Title() const {
 }
 
 double FourDecimals(double value) {
-    std::string text;
-    platform::AppendFixedPoint(text, value, 4);
-    double read = 0;
-    platform::ParseNumber(text, read);
-    return read;
+    return platform::ReadBackFixed(value, 4);
 }

@@ -16,8 +16,9 @@ namespace {
 
 using conv::Columns;
 
+// A coordinate as the document's four-decimal text gives it back.
 bool ParseCoordinate(std::string_view line, size_t from, double& value) {
-    return platform::ParseNumber(Trim(Columns(line, from, from + 9)), value);
+    return platform::ParseNumberAsFixed(Trim(Columns(line, from, from + 9)), 4, value);
 }
 
 void AddAtom(TImportDocument& doc, int number, std::string_view line) {
@@ -28,8 +29,7 @@ void AddAtom(TImportDocument& doc, int number, std::string_view line) {
     char id[16];
     const auto written = std::to_chars(id, id + sizeof id, number);
     doc.Atoms.push_back({TShortText({id, size_t(written.ptr - id)}),
-                         TShortText(Trim(Columns(line, 31, 33))), FourDecimals(x), FourDecimals(y),
-                         FourDecimals(z)});
+                         TShortText(Trim(Columns(line, 31, 33))), x, y, z});
 }
 
 bool Refuse(std::string& reason, const char* why) {

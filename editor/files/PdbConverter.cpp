@@ -72,13 +72,14 @@ bool IsMatrixRow(std::string_view name, std::string_view prefix) {
 }
 
 void AddAtom(std::vector<TImportAtom>& atoms, std::string_view line) {
+    // Coordinates as the document's four-decimal texts give them back.
     double xyz[3];
-    if (!platform::ParseNumber(Trim(Columns(line, 31, 38)), xyz[0]) ||
-        !platform::ParseNumber(Trim(Columns(line, 39, 46)), xyz[1]) ||
-        !platform::ParseNumber(Trim(Columns(line, 47, 54)), xyz[2]))
+    if (!platform::ParseNumberAsFixed(Trim(Columns(line, 31, 38)), 4, xyz[0]) ||
+        !platform::ParseNumberAsFixed(Trim(Columns(line, 39, 46)), 4, xyz[1]) ||
+        !platform::ParseNumberAsFixed(Trim(Columns(line, 47, 54)), 4, xyz[2]))
         return;
-    atoms.push_back({TShortText(Trim(Columns(line, 7, 11))), TShortText(AtomSymbol(line)),
-                     FourDecimals(xyz[0]), FourDecimals(xyz[1]), FourDecimals(xyz[2])});
+    atoms.push_back({TShortText(Trim(Columns(line, 7, 11))), TShortText(AtomSymbol(line)), xyz[0],
+                     xyz[1], xyz[2]});
 }
 
 // Bonded pairs, smaller number first, each once, in the order first met.
@@ -120,6 +121,9 @@ TShortText Decimal(int32_t value) {
 
 bool ImportPdb(std::string_view bytes, TImportDocument& doc, std::string& reason) {
     doc = {};
+    // An atom record has at least 54 characters and a line end: room for every atom at
+    // once (pages that stay unused are never touched).
+    doc.Atoms.reserve(bytes.size() / 55 + 1);
     std::vector<std::string> headers[std::size(HeaderNames)];
     PairCollector pairs;
     platform::TLineReader lines(bytes);
