@@ -16,9 +16,12 @@ int RunConvert(const CommandParameters& parameters) {
         std::cerr << ProgramName << ": --convert needs at least one file\n";
         return 2;
     }
-    // The heap grows and shrinks in steps of 16 MiB rather than at every large document
-    // that comes and goes, so memory freed by one stage is reused by the next instead of
-    // being returned and faulted in again page by page.
+    // Large blocks come from the heap, which grows in steps of 16 MiB and keeps what is
+    // freed: memory one stage of a conversion frees (the importer's document) is reused
+    // by the next (the saved lines) instead of being returned to the system and faulted
+    // in again page by page.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
     // One model for the whole run, like the editor's window: settings a file leaves out
     // keep the values of the file before it.
