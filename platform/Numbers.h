@@ -16,6 +16,10 @@ namespace platform {
 // is not a number or does not fit a double.
 bool ParseNumber(std::string_view text, double& value);
 
+// Parses like ParseNumber and gives the value the number reads back as once written in
+// fixed notation with that many decimals (ReadBackFixed).
+bool ParseNumberAsFixed(std::string_view text, int decimals, double& value);
+
 // The number at the start of a text by the same rule ("1,5x" gives 1.5), or 0 when the
 // text does not begin with one.
 double LeadingNumber(std::string_view text);
@@ -40,6 +44,11 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator);
 
 // Fixed notation with the given number of decimals and a point as separator.
 std::string FormatFixed(double value, int decimals);
+// The same, appended to out, and rounded like the library's fixed format (halves of the
+// exact binary value to even).
+void AppendFixedPoint(std::string& out, double value, int decimals);
+// The value that text reads back as (ParseNumber), without writing it.
+double ReadBackFixed(double value, int decimals);
 
 // Nearest integer, halves to the even neighbour. Values beyond the int range saturate.
 int32_t RoundHalfEven(double value);

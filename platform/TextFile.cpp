@@ -2,6 +2,11 @@
 #include "SafeWrite.h"
 
 #include <QFile>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -24,22 +29,33 @@ bool Fail(std::string* error, const std::string& message) {
 
 } // namespace
 
+bool TLineReader::Next(std::string_view& line) {
+    const size_t start = position;
+    if (start >= bytes.size())
+        return false;
+    // The line ends at the first CR or LF: the next LF (found once, so text without any
+    // stays linear), then a CR before it.
+    if (nextLf == std::string_view::npos || nextLf < start) {
+        const void* lf = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+        nextLf = lf ? size_t(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
+    }
+    const char* begin = bytes.data() + start;
+    size_t length = nextLf - start;
+    if (const void* cr = std::memchr(begin, '\r', length))
+        length = size_t(static_cast<const char*>(cr) - begin);
+    size_t i = start + length;
+    line = bytes.substr(start, i - start);
+    if (i < bytes.size())
+        i += (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+    position = i;
+    return true;
+}
+
 Lines SplitLines(const std::string& bytes) {
     Lines lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes, start, i - start);
-            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes, start, bytes.size() - start);
+    TLineReader reader(bytes);
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -62,12 +78,48 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
         SetError(error, file.errorString());
         return false;
     }
-    const QByteArray data = file.readAll();
+    // Straight into the string when the size is known, so a large file is held once.
+    const qint64 size = file.size();
+    if (size > 0 && !file.isSequential()) {
+        bytes.resize(size_t(size));
+        const qint64 read = file.read(bytes.data(), size);
+        if (read < 0) {
+            SetError(error, file.errorString());
+            return false;
+        }
+        bytes.resize(size_t(read));
+        if (read == size && file.atEnd())
+            return true;
+    } else {
+        bytes.clear();
+    }
+    const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         SetError(error, file.errorString());
         return false;
     }
-    bytes.assign(data.constData(), size_t(data.size()));
+    bytes.append(rest.constData(), size_t(rest.size()));
+    return true;
+}
+
+TMappedFile::~TMappedFile() {
+    if (data)
+        ::munmap(const_cast<char*>(data), size);
+}
+
+bool TMappedFile::Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        mapped = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return false;
+    data = static_cast<const char*>(mapped);
+    size = size_t(info.st_size);
     return true;
 }
 
@@ -88,7 +140,25 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, std::stri
 }
 
 bool WriteFileLines(const std::string& path, const Lines& lines, std::string* error) {
-    return WriteFileBytes(path, JoinLines(lines), error);
+    // In pieces of about 64 KiB, so a large document is not held twice.
+    FileWriter file;
+    std::string reason;
+    if (!file.Open(path, reason))
+        return Fail(error, reason);
+    std::string piece;
+    piece.reserve(size_t(1) << 16);
+    for (const std::string& line : lines) {
+        piece += line;
+        piece += "\r\n";
+        if (piece.size() >= (size_t(1) << 16) - 256) {
+            if (!file.Write(piece, reason))
+                return Fail(error, reason);
+            piece.clear();
+        }
+    }
+    if (file.Write(piece, reason) && file.Commit(reason))
+        return true;
+    return Fail(error, reason);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -15,12 +16,43 @@ using Lines = std::vector<std::string>;
 // Splits bytes into lines at CR LF, LF or CR; a final line ending adds no empty line.
 Lines SplitLines(const std::string& bytes);
 
+// The lines of SplitLines one at a time, as views into the bytes.
+class TLineReader {
+public:
+    explicit TLineReader(std::string_view bytes) : bytes(bytes) {}
+    // The next line; false after the last one.
+    bool Next(std::string_view& line);
+
+private:
+    std::string_view bytes;
+    size_t position = 0;
+    size_t nextLf = std::string_view::npos; // the next LF once looked for; size() for none
+};
+
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const Lines& lines);
 
 // Reads a whole file. On failure returns false and puts the reason in error.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
 bool ReadFileLines(const std::string& path, Lines& lines, std::string* error = nullptr);
+
+// A regular file's bytes mapped read-only into memory, for reading a large file without
+// copying it. Open fails quietly (nothing mapped) for anything but a readable, non-empty
+// regular file; the caller then reads the file with ReadFileBytes, which says why.
+class TMappedFile {
+public:
+    TMappedFile() = default;
+    ~TMappedFile();
+    TMappedFile(const TMappedFile&) = delete;
+    TMappedFile& operator=(const TMappedFile&) = delete;
+
+    bool Open(const std::string& path);
+    std::string_view Bytes() const { return {data, size}; }
+
+private:
+    const char* data = nullptr;
+    size_t size = 0;
+};
 
 // Writes a whole file atomically. On failure returns false, leaves any earlier file
 // untouched and puts the reason in error.

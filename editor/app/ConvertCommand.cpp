@@ -7,6 +7,7 @@
 #include "editor/files/Document.h"
 
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 
@@ -15,6 +16,13 @@ int RunConvert(const CommandParameters& parameters) {
         std::cerr << ProgramName << ": --convert needs at least one file\n";
         return 2;
     }
+    // Large blocks come from the heap, which grows in steps of 16 MiB and keeps what is
+    // freed: memory one stage of a conversion frees (the importer's document) is reused
+    // by the next (the saved lines) instead of being returned to the system and faulted
+    // in again page by page.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
     // One model for the whole run, like the editor's window: settings a file leaves out
     // keep the values of the file before it.
     TMolekula molecule;

@@ -2,6 +2,8 @@
 
 #include "ChemLayout.h"
 #include "FlatXml.h"
+#include "ImportDocument.h"
+#include "MarkupText.h"
 #include "editor/core/Molekula.h"
 #include "platform/Numbers.h"
 #include "shared/Texts.h"
@@ -18,6 +20,10 @@ double Coordinate(std::string_view text) {
     if (!platform::ParseNumber(text, v) || !std::isfinite(v * 100))
         return 0;
     return v;
+}
+
+double Coordinate(double v) {
+    return std::isfinite(v * 100) ? v : 0;
 }
 
 // Atom slot of a file id (slot + 1); -1 for ids that are not positive integers, which
@@ -43,6 +49,8 @@ bool HasLongNumber(std::string_view tag) {
 // A positive integer id beyond the slot bound, however many digits it has (so also one
 // too large for a 32-bit integer).
 bool IsIdBeyondBound(std::string_view text) {
+    if (text.size() < 8) // at most seven digits: below the bound
+        return false;
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     if (!text.empty() && text.front() == '+')
@@ -54,6 +62,11 @@ bool IsIdBeyondBound(std::string_view text) {
     return text.size() > bound.size() || (text.size() == bound.size() && text > bound);
 }
 
+std::string RefusalOfId(std::string_view id) {
+    return "atom id " + std::string(Trim(id)) + " is larger than the largest supported id " +
+           std::to_string(MaxAtomSlots);
+}
+
 // The first atom id beyond the slot bound, as a reason to refuse the document; empty
 // when there is none.
 std::string OversizedAtomId(const fxml::TXML& xml, const TChemLayout& layout,
@@ -63,8 +76,7 @@ std::string OversizedAtomId(const fxml::TXML& xml, const TChemLayout& layout,
             continue;
         fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
         if (IsIdBeyondBound(attributes.Value("id")))
-            return "atom id " + std::string(Trim(attributes.Value("id"))) +
-                   " is larger than the largest supported id " + std::to_string(MaxAtomSlots);
+            return RefusalOfId(attributes.Value("id"));
     }
     return {};
 }
@@ -84,6 +96,16 @@ void ReadSettings(TMolekula& m, const fxml::TAttributes& a) {
         m.BallFactor = m.MinFactor;
     else if (m.BallFactor > m.MaxFactor && m.MaxFactor >= m.MinFactor)
         m.BallFactor = m.MaxFactor;
+}
+
+// What every load starts with: an empty molecule at the starting angles.
+void StartLoading(TMolekula& m) {
+    m.ClearAtoms();
+    m.ClearWires();
+    m.SetAngleX(0);
+    m.SetAngleY(0);
+    m.SetAngleZ(0);
+    m.BallFactor = 1.0;
 }
 
 void ReadAtom(TMolekula& m, const fxml::TAttributes& a) {
@@ -109,17 +131,12 @@ bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* re
         return false;
     }
 
-    m.ClearAtoms();
-    m.ClearWires();
-    m.SetAngleX(0);
-    m.SetAngleY(0);
-    m.SetAngleZ(0);
-    m.BallFactor = 1.0;
+    StartLoading(m);
     // A document without any element keeps the title; otherwise the title element decides.
     if (!xml.Items().empty()) {
         std::string title;
         xml.FindText("title", title);
-        m.SetTitle(title);
+        m.SetTitle(DecodeMarkup(title));
     }
     for (size_t i = 0; i < layout.Roles.size(); ++i) {
         if (layout.Roles[i] == TChemRole::Ignored)
@@ -139,6 +156,33 @@ bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* re
             break;
         }
     }
+    m.FitToView();
+    return true;
+}
+
+bool LoadFromImport(TMolekula& m, const TImportDocument& doc, std::string* reason) {
+    // Values that the text would not give back as they are held go the way of the text.
+    if (!doc.ValuesReadAsHeld())
+        return LoadFromStrings(m, doc.ToLines(), reason);
+    for (const TImportAtom& atom : doc.Atoms) {
+        if (IsIdBeyondBound(atom.Id.View())) {
+            if (reason)
+                *reason = RefusalOfId(atom.Id.View());
+            return false;
+        }
+    }
+    // The importers' header texts are escaped, so only the atoms and wires sections hold
+    // items the reader takes, and the title element is the one the importer wrote.
+    StartLoading(m);
+    m.SetTitle(doc.Title());
+    m.Atoms.reserve(doc.Atoms.size());
+    m.Wires.reserve(doc.Wires.size());
+    for (const TImportAtom& atom : doc.Atoms)
+        m.AddAtom(SlotOfId(atom.Id.View()), atom.Symbol.View(), Coordinate(atom.X),
+                  Coordinate(atom.Y), Coordinate(atom.Z));
+    for (const TImportWire& wire : doc.Wires)
+        m.AddWire(SlotOfId(wire.Id1.View()), SlotOfId(wire.Id2.View()),
+                  doc.WiresTyped ? platform::IntOr(wire.Typ.View(), 1) : 1);
     m.FitToView();
     return true;
 }

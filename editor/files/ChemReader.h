@@ -16,3 +16,10 @@ class TMolekula;
 // beyond MaxAtomSlots is refused: false, with the reason, and the molecule untouched.
 bool LoadFromStrings(TMolekula& molecule, const platform::Lines& lines,
                      std::string* reason = nullptr);
+
+struct TImportDocument;
+
+// Loads an importer's document: the molecule LoadFromStrings makes of its text
+// (document.ToLines()), read from the document's records without writing the text.
+bool LoadFromImport(TMolekula& molecule, const TImportDocument& document,
+                    std::string* reason = nullptr);

@@ -29,12 +29,14 @@ void AppendBlocks(const TMolekula& m, platform::Lines& out) {
     const char separator = platform::LocaleDecimalSeparator();
     out.push_back(SettingsLine(m));
     out.emplace_back("\t<atoms>");
+    // Each line is built in one buffer and copied at its own length: a document of many
+    // atoms is held at the size it is written.
+    std::string line;
     for (size_t slot = 0; slot < m.Atoms.size(); ++slot) {
         const TAtom* atom = m.Atoms[slot].get();
         if (!atom)
             continue;
-        std::string line;
-        line.reserve(96);
+        line.clear();
         line += "\t\t<item id=\"";
         AppendInt(line, int64_t(slot) + 1);
         line += "\" symbol=\"";
@@ -46,13 +48,12 @@ void AppendBlocks(const TMolekula& m, platform::Lines& out) {
         line += "\" z=\"";
         platform::AppendGeneral(line, atom->Z / 100, separator);
         line += "\"/>";
-        out.push_back(std::move(line));
+        out.push_back(line);
     }
     out.emplace_back("\t</atoms>");
     out.emplace_back("\t<wires>");
     for (const auto& wire : m.Wires) {
-        std::string line;
-        line.reserve(48);
+        line.clear();
         line += "\t\t<item id1=\"";
         AppendInt(line, int64_t(wire->Id1) + 1);
         line += "\" id2=\"";
@@ -60,7 +61,7 @@ void AppendBlocks(const TMolekula& m, platform::Lines& out) {
         line += "\" typ=\"";
         AppendInt(line, wire->Typ);
         line += "\"/>";
-        out.push_back(std::move(line));
+        out.push_back(line);
     }
     out.emplace_back("\t</wires>");
 }

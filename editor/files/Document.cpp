@@ -8,6 +8,7 @@
 #include "shared/Texts.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -60,18 +61,28 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
 
     // Nothing of the document or the molecule changes until the file has been read and
     // accepted, so a failed open leaves everything as it was.
-    platform::Lines lines;
     std::string reason;
-    if (!platform::ReadFileLines(name, lines, &reason))
-        return LoadingError(error, name, reason);
     try {
         if (importer) {
-            platform::Lines converted;
-            if (!importer->Convert(lines, converted, reason) ||
-                !LoadFromStrings(m, converted, &reason))
+            // A large file is read where the system holds it; a file that cannot be
+            // mapped (or is empty) is read the ordinary way, which also says why it fails.
+            auto mapped = std::make_unique<platform::TMappedFile>();
+            std::string bytes;
+            if (!mapped->Open(name) && !platform::ReadFileBytes(name, bytes, &reason))
+                return LoadingError(error, name, reason);
+            TImportDocument imported;
+            const bool converted = importer->Import(
+                mapped->Bytes().empty() ? std::string_view(bytes) : mapped->Bytes(), imported,
+                reason);
+            mapped.reset(); // the file is no longer needed while the model fills
+            std::string().swap(bytes);
+            if (!converted || !LoadFromImport(m, imported, &reason))
                 return LoadingError(error, name, reason);
             doc.KeptLines.clear();
         } else {
+            platform::Lines lines;
+            if (!platform::ReadFileLines(name, lines, &reason))
+                return LoadingError(error, name, reason);
             if (!LoadFromStrings(m, lines, &reason))
                 return LoadingError(error, name, reason);
             doc.KeptLines = std::move(lines);

@@ -19,11 +19,31 @@ size_t FindChar(std::string_view s, char c, size_t pos) {
     return std::string_view::npos;
 }
 
+// Names compared ignoring the case of ASCII letters, inline: attribute lookups run for
+// every atom.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i], y = b[i];
+        if (x != y && !(((x | 0x20) == (y | 0x20)) && (x | 0x20) >= 'a' && (x | 0x20) <= 'z'))
+            return false;
+    }
+    return true;
+}
+
+// Trim, with the common case of nothing to trim decided inline.
+std::string_view TrimmedView(std::string_view text) {
+    if (text.empty() || (uint8_t(text.front()) > ' ' && uint8_t(text.back()) > ' '))
+        return text;
+    return Trim(text);
+}
+
 } // namespace
 
 std::string_view TAttributes::Value(std::string_view name) const {
     for (size_t i = 0; i < count; ++i)
-        if (SameTextAscii(pairs[i].first, name))
+        if (SameName(pairs[i].first, name))
             return pairs[i].second;
     return {};
 }
@@ -50,20 +70,22 @@ void ParseAttributes(std::string_view tag, TAttributes& out) {
         if (close == std::string_view::npos)
             return;
         std::string_view name = tag.substr(nameStart, equals - nameStart);
-        std::string unquoted;
         if (FindChar(name, '"', 0) != std::string_view::npos) {
+            if (out.unquoted.size() <= out.count)
+                out.unquoted.resize(out.count + 1);
+            std::string& kept = out.unquoted[out.count];
+            kept.clear();
             for (char c : name)
                 if (c != '"')
-                    unquoted += c;
-            name = unquoted;
+                    kept += c;
+            name = kept;
         }
-        name = Trim(name);
-        const std::string_view value = Trim(tag.substr(open + 1, close - open - 1));
+        name = TrimmedView(name);
+        const std::string_view value = TrimmedView(tag.substr(open + 1, close - open - 1));
         if (!name.empty() && !value.empty()) {
             if (out.count == out.pairs.size())
                 out.pairs.emplace_back();
-            out.pairs[out.count].first.assign(name);
-            out.pairs[out.count].second = value;
+            out.pairs[out.count] = {name, value};
             ++out.count;
         }
         i = close + 1;

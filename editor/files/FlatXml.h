@@ -15,6 +15,7 @@
 #include "platform/TextFile.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,13 +29,16 @@ public:
     // The value of the first pair whose name matches ignoring letter case; empty when none.
     std::string_view Value(std::string_view name) const;
     size_t Count() const { return count; }
-    const std::string& Name(size_t i) const { return pairs[i].first; }
+    std::string_view Name(size_t i) const { return pairs[i].first; }
     std::string_view Value(size_t i) const { return pairs[i].second; }
 
 private:
     friend void ParseAttributes(std::string_view tag, TAttributes& out);
-    // Kept beyond count so that parsing many tags into one object reuses the names' storage.
-    std::vector<std::pair<std::string, std::string_view>> pairs;
+    // Names and values are views into the tag; a name written with quotes inside it is
+    // kept without them in unquoted. Kept beyond count, so parsing many tags into one
+    // object reuses the storage.
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    std::deque<std::string> unquoted; // a deque: growing it moves no kept name
     size_t count = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "editor/files/ImportHelpers.h"
 
-#include <charconv>
+#include "platform/Numbers.h"
 
 namespace conv {
 
@@ -11,11 +11,10 @@ std::string_view Columns(std::string_view line, size_t from, size_t to) {
 }
 
 std::string FormatCoordinate(double value) {
-    // Correctly rounded like "%.4f", but always with a point and much faster.
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-    return std::string(buffer, result.ptr);
+    // Correctly rounded like "%.4f", but always with a point.
+    std::string text;
+    platform::AppendFixedPoint(text, value, 4);
+    return text;
 }
 
 mxml::TXMLNode* StartDocument(mxml::TXML& doc) {

@@ -9,8 +9,8 @@
 namespace {
 
 const std::vector<ImportFormat>& Formats() {
-    // One row per importer: {".ext", ConvertFunction}.
-    static const std::vector<ImportFormat> formats = {{".mol", ConvertMol}, {".pdb", ConvertPdb}};
+    // One row per importer: {".ext", ImportFunction}.
+    static const std::vector<ImportFormat> formats = {{".mol", ImportMol}, {".pdb", ImportPdb}};
     return formats;
 }
 

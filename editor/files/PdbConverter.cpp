@@ -6,6 +6,7 @@
 // end before the element column, or hold no letters there, take the symbol from the
 // atom name's columns 14-16.
 //
+// One pass over the records fills every part of the document, each in file order.
 // CONECT records list every bond from both ends; a hash set beside the ordered pair list
 // keeps each pair once in the order first met, without searching the list.
 #include "editor/files/PdbConverter.h"
@@ -15,6 +16,8 @@
 #include "shared/Texts.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <unordered_set>
 #include <utility>
@@ -23,25 +26,6 @@
 namespace {
 
 using conv::Columns;
-
-struct Record {
-    std::string Name;      // columns 1-6, trimmed, upper case
-    std::string_view Line; // the whole line
-};
-
-std::vector<Record> SplitRecords(const platform::Lines& input) {
-    std::vector<Record> records;
-    for (const std::string& line : input) {
-        std::string name = UpperAscii(std::string(Trim(Columns(line, 1, 6))));
-        if (name.empty())
-            continue;
-        const bool end = name == "END";
-        records.push_back({std::move(name), line});
-        if (end)
-            break;
-    }
-    return records;
-}
 
 bool IsLetters(std::string_view text) {
     for (char c : text)
@@ -59,77 +43,52 @@ std::string_view AtomSymbol(std::string_view line) {
     return Trim(Columns(line, 14, 16));
 }
 
-void SetCoordinates(mxml::TXMLNode& item, const double (&xyz)[3]) {
-    item.SetAttribute("x", conv::FormatCoordinate(xyz[0]));
-    item.SetAttribute("y", conv::FormatCoordinate(xyz[1]));
-    item.SetAttribute("z", conv::FormatCoordinate(xyz[2]));
+// The record name: columns 1-6 without surrounding spaces, in upper case.
+std::string_view RecordName(std::string_view line, std::array<char, 6>& buffer) {
+    const std::string_view name = Trim(Columns(line, 1, 6));
+    for (size_t i = 0; i < name.size(); ++i)
+        buffer[i] = UpperAscii(name[i]);
+    return {buffer.data(), name.size()};
 }
 
-void AddHeaderCopies(mxml::TXMLNode& root, const std::vector<Record>& records) {
-    for (const char* name : {"HEADER", "REMARK", "MASTER", "AUTHOR", "GENERATED", "COMPND"}) {
-        mxml::TXMLNode* element = nullptr;
-        for (const Record& r : records) {
-            if (r.Name != name)
-                continue;
-            if (!element)
-                element = root.AddChild(LowerAscii(name));
-            element->AddChild("item")->Text = Columns(r.Line, 7, r.Line.size());
-        }
-    }
-}
+constexpr const char* HeaderNames[] = {"HEADER", "REMARK",    "MASTER",
+                                       "AUTHOR", "GENERATED", "COMPND"};
 
 // SCALE1-3 or ORIGX1-3: three untrimmed ten-column numbers from column 11.
-void AddMatrix(mxml::TXMLNode& root, const std::vector<Record>& records, std::string_view prefix,
-               const char* elementName) {
-    mxml::TXMLNode* element = nullptr;
-    for (const Record& r : records) {
-        if (r.Name.size() != prefix.size() + 1 || !r.Name.starts_with(prefix) ||
-            r.Name.back() < '1' || r.Name.back() > '3')
-            continue;
-        double xyz[3];
-        if (!platform::ParseNumber(Columns(r.Line, 11, 20), xyz[0]) ||
-            !platform::ParseNumber(Columns(r.Line, 21, 30), xyz[1]) ||
-            !platform::ParseNumber(Columns(r.Line, 31, 40), xyz[2]))
-            continue;
-        if (!element)
-            element = root.AddChild(elementName);
-        mxml::TXMLNode* item = element->AddChild("item");
-        item->SetAttribute("id", r.Name);
-        SetCoordinates(*item, xyz);
-    }
+void AddMatrixRow(std::vector<TImportMatrixRow>& rows, std::string_view name,
+                  std::string_view line) {
+    double xyz[3];
+    if (!platform::ParseNumber(Columns(line, 11, 20), xyz[0]) ||
+        !platform::ParseNumber(Columns(line, 21, 30), xyz[1]) ||
+        !platform::ParseNumber(Columns(line, 31, 40), xyz[2]))
+        return;
+    rows.push_back(
+        {std::string(name), FourDecimals(xyz[0]), FourDecimals(xyz[1]), FourDecimals(xyz[2])});
 }
 
-size_t AddAtoms(mxml::TXMLNode& atoms, const std::vector<Record>& records) {
-    size_t added = 0;
-    for (const Record& r : records) {
-        if (r.Name != "ATOM" && r.Name != "HETATM")
-            continue;
-        double xyz[3];
-        if (!platform::ParseNumber(Trim(Columns(r.Line, 31, 38)), xyz[0]) ||
-            !platform::ParseNumber(Trim(Columns(r.Line, 39, 46)), xyz[1]) ||
-            !platform::ParseNumber(Trim(Columns(r.Line, 47, 54)), xyz[2]))
-            continue;
-        mxml::TXMLNode* item = atoms.AddChild("item");
-        item->Attributes.reserve(5); // id, symbol, x, y, z
-        item->SetAttribute("id", Trim(Columns(r.Line, 7, 11)));
-        item->SetAttribute("symbol", AtomSymbol(r.Line));
-        SetCoordinates(*item, xyz);
-        ++added;
-    }
-    return added;
+bool IsMatrixRow(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + 1 && name.starts_with(prefix) && name.back() >= '1' &&
+           name.back() <= '3';
+}
+
+void AddAtom(std::vector<TImportAtom>& atoms, std::string_view line) {
+    // Coordinates as the document's four-decimal texts give them back.
+    double xyz[3];
+    if (!platform::ParseNumberAsFixed(Trim(Columns(line, 31, 38)), 4, xyz[0]) ||
+        !platform::ParseNumberAsFixed(Trim(Columns(line, 39, 46)), 4, xyz[1]) ||
+        !platform::ParseNumberAsFixed(Trim(Columns(line, 47, 54)), 4, xyz[2]))
+        return;
+    atoms.push_back({TShortText(Trim(Columns(line, 7, 11))), TShortText(AtomSymbol(line)), xyz[0],
+                     xyz[1], xyz[2]});
 }
 
 // Bonded pairs, smaller number first, each once, in the order first met.
-std::vector<std::pair<int32_t, int32_t>> CollectPairs(const std::vector<Record>& records) {
-    std::vector<std::pair<int32_t, int32_t>> pairs;
-    std::unordered_set<uint64_t> seen;
-    std::vector<int32_t> numbers;
-    for (const Record& r : records) {
-        if (r.Name != "CONECT")
-            continue;
+class PairCollector {
+public:
+    void Add(std::string_view line) {
         numbers.clear();
-        for (size_t from = 7; from <= r.Line.size(); from += 5) {
-            const std::string_view field = Trim(Columns(r.Line, from, from + 4));
+        for (size_t from = 7; from <= line.size(); from += 5) {
+            const std::string_view field = Trim(Columns(line, from, from + 4));
             if (field.empty())
                 break;
             int32_t number;
@@ -142,36 +101,75 @@ std::vector<std::pair<int32_t, int32_t>> CollectPairs(const std::vector<Record>&
             const auto [low, high] = std::minmax(numbers[0], numbers[i]);
             const uint64_t key = uint64_t(uint32_t(low)) << 32 | uint32_t(high);
             if (seen.insert(key).second)
-                pairs.emplace_back(low, high);
+                Pairs.emplace_back(low, high);
         }
     }
-    return pairs;
+    std::vector<std::pair<int32_t, int32_t>> Pairs;
+
+private:
+    std::unordered_set<uint64_t> seen;
+    std::vector<int32_t> numbers;
+};
+
+TShortText Decimal(int32_t value) {
+    char text[16];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return TShortText({text, size_t(written.ptr - text)});
 }
 
 } // namespace
 
-bool ConvertPdb(const platform::Lines& input, platform::Lines& output, std::string& reason) {
-    output.clear();
-    const std::vector<Record> records = SplitRecords(input);
-
-    mxml::TXML doc;
-    mxml::TXMLNode* root = conv::StartDocument(doc);
-    AddHeaderCopies(*root, records);
-    AddMatrix(*root, records, "SCALE", "scale");
-    AddMatrix(*root, records, "ORIGX", "origx");
-    if (AddAtoms(*root->AddChild("atoms"), records) == 0) {
+bool ImportPdb(std::string_view bytes, TImportDocument& doc, std::string& reason) {
+    doc = {};
+    // An atom record has at least 54 characters and a line end: room for every atom at
+    // once (pages that stay unused are never touched).
+    doc.Atoms.reserve(bytes.size() / 55 + 1);
+    std::vector<std::string> headers[std::size(HeaderNames)];
+    PairCollector pairs;
+    platform::TLineReader lines(bytes);
+    std::array<char, 6> buffer;
+    for (std::string_view line; lines.Next(line);) {
+        const std::string_view name = RecordName(line, buffer);
+        if (name.empty())
+            continue;
+        if (name == "ATOM" || name == "HETATM") {
+            AddAtom(doc.Atoms, line);
+        } else if (name == "CONECT") {
+            pairs.Add(line);
+        } else if (IsMatrixRow(name, "SCALE")) {
+            AddMatrixRow(doc.Scale, name, line);
+        } else if (IsMatrixRow(name, "ORIGX")) {
+            AddMatrixRow(doc.Origx, name, line);
+        } else if (name == "END") {
+            break;
+        } else {
+            for (size_t i = 0; i < std::size(HeaderNames); ++i)
+                if (name == HeaderNames[i])
+                    headers[i].emplace_back(Columns(line, 7, line.size()));
+        }
+    }
+    if (doc.Atoms.empty()) {
+        doc = {};
         reason = "no atom records";
         return false;
     }
-    const auto pairs = CollectPairs(records);
-    if (!pairs.empty()) {
-        mxml::TXMLNode* wires = root->AddChild("wires");
-        for (const auto& [low, high] : pairs) {
-            mxml::TXMLNode* item = wires->AddChild("item");
-            item->SetAttribute("id1", std::to_string(low));
-            item->SetAttribute("id2", std::to_string(high));
-        }
-    }
+    for (size_t i = 0; i < std::size(HeaderNames); ++i)
+        if (!headers[i].empty())
+            doc.Headers.push_back({LowerAscii(HeaderNames[i]), true, std::move(headers[i])});
+    doc.HasAtoms = true;
+    doc.HasWires = !pairs.Pairs.empty();
+    doc.WiresTyped = false;
+    doc.Wires.reserve(pairs.Pairs.size());
+    for (const auto& [low, high] : pairs.Pairs)
+        doc.Wires.push_back({Decimal(low), Decimal(high), {}});
+    return true;
+}
+
+bool ConvertPdb(const platform::Lines& input, platform::Lines& output, std::string& reason) {
+    output.clear();
+    TImportDocument doc;
+    if (!ImportPdb(platform::JoinLines(input), doc, reason))
+        return false;
     output = doc.ToLines();
     return true;
 }

@@ -43,10 +43,10 @@ std::vector<TestDocument> Documents() {
                 it.fileInfo().suffix() == "chem") {
                 documents.push_back({name, ReadLines(path)});
             } else if (importer) {
-                Lines converted;
+                TImportDocument converted;
                 std::string reason;
-                if (importer->Convert(ReadLines(path), converted, reason))
-                    documents.push_back({name + " converted", converted});
+                if (importer->Import(platform::JoinLines(ReadLines(path)), converted, reason))
+                    documents.push_back({name + " converted", converted.ToLines()});
             }
         }
     }

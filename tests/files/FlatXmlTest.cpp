@@ -78,7 +78,8 @@ TEST(FlatXmlTest, Attributes) {
         fxml::ParseAttributes(c.tag, attributes);
         Strings pairs;
         for (size_t i = 0; i < attributes.Count(); ++i)
-            pairs.push_back(attributes.Name(i) + "=" + std::string(attributes.Value(i)));
+            pairs.push_back(std::string(attributes.Name(i)) + "=" +
+                            std::string(attributes.Value(i)));
         EXPECT_EQ(pairs, c.pairs) << c.tag;
     }
     fxml::ParseAttributes("item ID=\"1\" id=\"2\"", attributes);
