@@ -3,10 +3,6 @@
 
 #include <QFile>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -99,27 +95,6 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
         return false;
     }
     bytes.append(rest.constData(), size_t(rest.size()));
-    return true;
-}
-
-TMappedFile::~TMappedFile() {
-    if (data)
-        ::munmap(const_cast<char*>(data), size);
-}
-
-bool TMappedFile::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    void* mapped = MAP_FAILED;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        mapped = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (mapped == MAP_FAILED)
-        return false;
-    data = static_cast<const char*>(mapped);
-    size = size_t(info.st_size);
     return true;
 }
 

@@ -36,24 +36,6 @@ std::string JoinLines(const Lines& lines);
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
 bool ReadFileLines(const std::string& path, Lines& lines, std::string* error = nullptr);
 
-// A regular file's bytes mapped read-only into memory, for reading a large file without
-// copying it. Open fails quietly (nothing mapped) for anything but a readable, non-empty
-// regular file; the caller then reads the file with ReadFileBytes, which says why.
-class TMappedFile {
-public:
-    TMappedFile() = default;
-    ~TMappedFile();
-    TMappedFile(const TMappedFile&) = delete;
-    TMappedFile& operator=(const TMappedFile&) = delete;
-
-    bool Open(const std::string& path);
-    std::string_view Bytes() const { return {data, size}; }
-
-private:
-    const char* data = nullptr;
-    size_t size = 0;
-};
-
 // Writes a whole file atomically. On failure returns false, leaves any earlier file
 // untouched and puts the reason in error.
 bool WriteFileBytes(const std::string& path, const std::string& bytes,

@@ -8,7 +8,6 @@
 #include "shared/Texts.h"
 
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -64,18 +63,14 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
     std::string reason;
     try {
         if (importer) {
-            // A large file is read where the system holds it; a file that cannot be
-            // mapped (or is empty) is read the ordinary way, which also says why it fails.
-            auto mapped = std::make_unique<platform::TMappedFile>();
+            // Read into memory rather than mapped: a file that another program shortens
+            // while it is imported must give an error, never a crash.
             std::string bytes;
-            if (!mapped->Open(name) && !platform::ReadFileBytes(name, bytes, &reason))
+            if (!platform::ReadFileBytes(name, bytes, &reason))
                 return LoadingError(error, name, reason);
             TImportDocument imported;
-            const bool converted = importer->Import(
-                mapped->Bytes().empty() ? std::string_view(bytes) : mapped->Bytes(), imported,
-                reason);
-            mapped.reset(); // the file is no longer needed while the model fills
-            std::string().swap(bytes);
+            const bool converted = importer->Import(bytes, imported, reason);
+            std::string().swap(bytes); // the file is no longer needed while the model fills
             if (!converted || !LoadFromImport(m, imported, &reason))
                 return LoadingError(error, name, reason);
             doc.KeptLines.clear();

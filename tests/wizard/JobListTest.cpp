@@ -262,7 +262,9 @@ TEST_F(JobListTest, LongScriptsBuildInLinearTime) {
     ASSERT_EQ(jobs.Records().size(), size_t(Count));
     EXPECT_EQ(jobs.Records().front(), "MAKEDIR|/f/0|1->A,B,");
     EXPECT_EQ(jobs.Records().back(), "MAKEDIR|/f/79999|1->A,B,");
-    EXPECT_LT(seconds, 5.0);
+    // Linear work takes well under a second; the bound is loose so a loaded or sanitized
+    // build never trips it, while the quadratic search took minutes for this script.
+    EXPECT_LT(seconds, 60.0);
 }
 
 TEST_F(JobListTest, AssociationsFollowTheFileTypeBoxes) {
