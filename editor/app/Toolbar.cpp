@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int ButtonWidth = 40;
 constexpr int ButtonHeight = 37;
 constexpr int GlyphSize = 30;
 constexpr int AboutWidth = 55;
