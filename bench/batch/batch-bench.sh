@@ -34,9 +34,13 @@ absolute=("${files[@]/#./$work/mol}")
 echo "${#files[@]} molfiles, $(nproc) cores, $runs runs each"
 
 # Seconds the command took; its output goes to a log, and a failure to start stops the
-# benchmark (single files may fail: the commands report them and go on).
+# benchmark (single files may fail: the commands report them and go on). Each command
+# starts without the outputs of the one before, so no side pays for replacing files.
 elapsed() {
     local start end
+    find "$work/mol" \( -name '*.jpg' -o -name '*.chem' \) -delete
+    rm -f "$work/obabel"/*
+    sync
     start=$(date +%s.%N)
     "$@" >"$work/log" 2>&1 || [ $? -eq 1 ] || { cat "$work/log" >&2; exit 1; }
     end=$(date +%s.%N)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <iostream>
 #include <mutex>
@@ -75,38 +74,34 @@ int RunFileJobs(const FileJobs& jobs, const std::function<FileReport(const std::
     std::vector<char> done(files.size(), 0);
     std::atomic<size_t> next{0};
     std::mutex mutex;
-    std::condition_variable finished;
+    size_t printed = 0; // reports before this one are printed
+    bool allOk = true;
+    // Whichever thread finishes a file prints the reports that are now complete from the
+    // first unprinted one on, under the lock, so lines come out in file order.
     const auto worker = [&] {
         for (size_t i; (i = next.fetch_add(1)) < files.size();) {
             FileReport report = Guarded(work, files[i]);
             const std::lock_guard lock(mutex);
             reports[i] = std::move(report);
             done[i] = 1;
-            finished.notify_one();
+            for (; printed < files.size() && done[printed]; ++printed) {
+                Print(reports[printed]);
+                allOk = allOk && reports[printed].Ok;
+                reports[printed] = {};
+            }
         }
     };
 
-    std::vector<std::jthread> threads;
+    // This thread is one of the workers.
+    std::vector<std::jthread> helpers;
     const size_t wanted = std::min<size_t>(jobs.Jobs, files.size());
-    if (wanted > 1) {
-        try {
-            while (threads.size() < wanted)
-                threads.emplace_back(worker);
-        } catch (const std::system_error&) {
-            // Fewer threads than asked for only make the run slower.
-        }
+    try {
+        while (helpers.size() + 1 < wanted)
+            helpers.emplace_back(worker);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked for only make the run slower.
     }
-    if (threads.empty())
-        worker();
-
-    bool allOk = true;
-    for (size_t i = 0; i < files.size(); ++i) {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [&] { return done[i] != 0; });
-        const FileReport report = std::move(reports[i]);
-        lock.unlock();
-        Print(report);
-        allOk = allOk && report.Ok;
-    }
+    worker();
+    helpers.clear(); // joins them
     return allOk ? 0 : 1;
 }
