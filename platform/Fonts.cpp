@@ -5,10 +5,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
-#include <cmath>
 
 namespace platform {
 
@@ -52,9 +53,11 @@ QString FindFamily(std::string_view name) {
 }
 
 // Families found so far, by the name asked for: pictures ask for the same few fonts on
-// every frame.
+// every frame. Headless commands draw on several threads at once.
 QString FamilyFor(std::string_view name) {
+    static std::mutex mutex;
     static std::vector<std::pair<std::string, QString>> found;
+    const std::lock_guard lock(mutex);
     for (const auto& [asked, family] : found)
         if (asked == name)
             return family;
@@ -83,11 +86,16 @@ QString SymbolText(QFont& font, unsigned char code) {
         font.setFamily("DejaVu Sans");
     }
     switch (code) {
-    case 199: return QStringLiteral(u"\u21E6"); // leftwards white arrow
-    case 200: return QStringLiteral(u"\u21E8");
-    case 201: return QStringLiteral(u"\u21E7");
-    case 202: return QStringLiteral(u"\u21E9"); // downwards white arrow
-    default: return QString(QChar(char16_t(code)));
+    case 199:
+        return QStringLiteral(u"\u21E6"); // leftwards white arrow
+    case 200:
+        return QStringLiteral(u"\u21E8");
+    case 201:
+        return QStringLiteral(u"\u21E7");
+    case 202:
+        return QStringLiteral(u"\u21E9"); // downwards white arrow
+    default:
+        return QString(QChar(char16_t(code)));
     }
 }
 

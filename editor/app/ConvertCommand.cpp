@@ -1,21 +1,31 @@
-// --convert FILE...: opens each file as the editor does and saves it beside itself as a
-// .chem file, as the editor's batch conversion does. One line per file; the exit code is
-// 0 only when every file was converted.
+// --convert [--jobs N] FILE...: opens each file as the editor does and saves it beside
+// itself as a .chem file, as the editor's batch conversion does. One line per file; the
+// exit code is 0 only when every file was converted.
 #include "CommandLine.h"
+#include "FileJobs.h"
 
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
 
-#include <iostream>
 #include <malloc.h>
 
 namespace {
 
+// Every file starts from a new model, so a file that leaves settings out gets their
+// defaults rather than the values of whichever file its thread handled before.
+FileReport Convert(const std::string& file) {
+    TMolekula molecule;
+    TDocument document;
+    TFileError error;
+    if (!OpenFile(molecule, document, file, &error) || !SaveFile(molecule, document, file, &error))
+        return {false, {}, std::string(ProgramName) + ": " + error.Describe() + '\n'};
+    return {true, "converted " + file + " -> " + document.FileName + '\n', {}};
+}
+
 int RunConvert(const CommandParameters& parameters) {
-    if (parameters.Files.empty()) {
-        std::cerr << ProgramName << ": --convert needs at least one file\n";
+    const auto jobs = ReadFileJobs(parameters, "--convert");
+    if (!jobs)
         return 2;
-    }
     // Large blocks come from the heap, which grows in steps of 16 MiB and keeps what is
     // freed: memory one stage of a conversion frees (the importer's document) is reused
     // by the next (the saved lines) instead of being returned to the system and faulted
@@ -23,25 +33,12 @@ int RunConvert(const CommandParameters& parameters) {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
-    // One model for the whole run, like the editor's window: settings a file leaves out
-    // keep the values of the file before it.
-    TMolekula molecule;
-    TDocument document;
-    int failures = 0;
-    for (const std::string& file : parameters.Files) {
-        TFileError error;
-        if (!OpenFile(molecule, document, file, &error) ||
-            !SaveFile(molecule, document, file, &error)) {
-            std::cerr << ProgramName << ": " << error.Describe() << '\n';
-            ++failures;
-            continue;
-        }
-        std::cout << "converted " << file << " -> " << document.FileName << '\n';
-    }
-    return failures == 0 ? 0 : 1;
+    return RunFileJobs(*jobs, Convert);
 }
 
-const RegisteredCommand command{
-    {"--convert", "FILE...", "saves each file as a .chem file beside it", RunConvert}};
+const RegisteredCommand command{{"--convert", "[--jobs N] FILE...",
+                                 "saves each file as a .chem file beside it, on N threads "
+                                 "(default: one per core)",
+                                 RunConvert}};
 
 } // namespace

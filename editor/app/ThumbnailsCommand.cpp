@@ -1,7 +1,8 @@
-// --thumbnails FILE...: writes the 100 x 100 JPEG picture of each file beside it, drawn as
-// the editor's thumbnail command draws it. One line per file; the exit code is 0 only when
-// every picture was written.
+// --thumbnails [--jobs N] FILE...: writes the 100 x 100 JPEG picture of each file beside
+// it, drawn as the editor's thumbnail command draws it. One line per file; the exit code
+// is 0 only when every picture was written.
 #include "CommandLine.h"
+#include "FileJobs.h"
 #include "Thumbnail.h"
 
 #include "editor/core/Molekula.h"
@@ -9,42 +10,47 @@
 #include "platform/Paths.h"
 
 #include <QGuiApplication>
-#include <iostream>
 
 namespace {
 
-int RunThumbnails(const CommandParameters& parameters) {
-    if (parameters.Files.empty()) {
-        std::cerr << ProgramName << ": --thumbnails needs at least one file\n";
-        return 2;
-    }
-    const auto application = StartDrawingApplication();
-    // One model for the whole run, like the editor's window, with the element
-    // definitions beside the program.
+using TElementTable = decltype(TMolekula::Elements);
+
+// Every file starts from a new model with the element table read once before the run,
+// so a file that leaves settings out gets their defaults rather than the values of
+// whichever file its thread handled before.
+FileReport Thumbnail(const TElementTable& elements, const std::string& file) {
     TMolekula molecule;
-    molecule.LoadElements(platform::ChangeFileExt(platform::ProgramFilePath(), ".def"));
+    molecule.Elements = elements;
     TDocument document;
-    int failures = 0;
-    for (const std::string& file : parameters.Files) {
-        TFileError error;
-        if (!OpenFile(molecule, document, file, &error)) {
-            std::cerr << ProgramName << ": " << error.Describe() << '\n';
-            ++failures;
-            continue;
-        }
-        const std::string picture = ThumbnailFileName(file);
-        std::string reason;
-        if (!SaveThumbnail(DrawThumbnail(molecule), picture, &reason)) {
-            std::cerr << ProgramName << ": cannot write " << picture << ": " << reason << '\n';
-            ++failures;
-            continue;
-        }
-        std::cout << "thumbnail " << file << " -> " << picture << '\n';
-    }
-    return failures == 0 ? 0 : 1;
+    TFileError error;
+    if (!OpenFile(molecule, document, file, &error))
+        return {false, {}, std::string(ProgramName) + ": " + error.Describe() + '\n'};
+    const std::string picture = ThumbnailFileName(file);
+    std::string reason;
+    if (!SaveThumbnail(DrawThumbnail(molecule), picture, &reason))
+        return {false,
+                {},
+                std::string(ProgramName) + ": cannot write " + picture + ": " + reason + '\n'};
+    return {true, "thumbnail " + file + " -> " + picture + '\n', {}};
 }
 
-const RegisteredCommand command{
-    {"--thumbnails", "FILE...", "writes a 100x100 JPEG picture beside each file", RunThumbnails}};
+int RunThumbnails(const CommandParameters& parameters) {
+    const auto jobs = ReadFileJobs(parameters, "--thumbnails");
+    if (!jobs)
+        return 2;
+    // Fonts and picture formats need the application object, on this thread.
+    const auto application = StartDrawingApplication();
+    // The element definitions beside the program, as the editor's window reads them.
+    TMolekula model;
+    model.LoadElements(platform::ChangeFileExt(platform::ProgramFilePath(), ".def"));
+    const TElementTable elements = model.Elements;
+    return RunFileJobs(*jobs,
+                       [&elements](const std::string& file) { return Thumbnail(elements, file); });
+}
+
+const RegisteredCommand command{{"--thumbnails", "[--jobs N] FILE...",
+                                 "writes a 100x100 JPEG picture beside each file, on N threads "
+                                 "(default: one per core)",
+                                 RunThumbnails}};
 
 } // namespace

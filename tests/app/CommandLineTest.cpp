@@ -12,6 +12,7 @@
 #include <QImage>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -30,11 +31,15 @@ TEST(CommandLineTest, SwitchesAndFiles) {
         EXPECT_EQ(IsSwitchParameter(c.parameter), c.isSwitch) << c.parameter;
 }
 
-std::string Sample() {
-    QFile f(QString::fromStdString(TestData("chem/thiamine.chem")));
+std::string ReadFixture(const std::string& name) {
+    QFile f(QString::fromStdString(TestData(name)));
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing fixture");
+        throw std::runtime_error("missing fixture " + name);
     return f.readAll().toStdString();
+}
+
+std::string Sample() {
+    return ReadFixture("chem/thiamine.chem");
 }
 
 size_t CountLines(const std::string& text) {
@@ -120,6 +125,85 @@ TEST(CommandLineTest, ThumbnailsWritesAPictureBesideEveryFileItCanOpen) {
     EXPECT_EQ(RunProgram({"--thumbnails", QString::fromStdString(first)}).exitCode, 0);
 }
 
+// Real files, each a few times over so that the threads interleave, and broken ones among
+// them: a refused molfile, a file of no known type, a missing file, a picture that cannot
+// be written. Returns the parameters naming them.
+QStringList FillMixedFolder(const TestDir& dir) {
+    const char* fixtures[] = {"chem/thiamine.chem", "mol/cyclohexane.mol",
+                              "mol/github360.mol",  "mol/Issue3432136_2.v3k.mol",
+                              "pdb/1crn.pdb",       "pdb/1dwd_ligand.pdb"};
+    QStringList files;
+    for (int copy = 0; copy < 3; ++copy)
+        for (const char* fixture : fixtures) {
+            const std::string name =
+                std::to_string(copy) + "-" +
+                std::string(fixture).substr(std::string(fixture).find('/') + 1);
+            files << QString::fromStdString(dir.Write(name, ReadFixture(fixture)));
+        }
+    files.insert(4, QString::fromStdString(dir.Write("text.txt", "not a molecule\n")));
+    files.insert(9, QString::fromStdString(dir.Path("missing.mol")));
+    files.insert(2, QString::fromStdString(dir.Write("blocked.chem", Sample())));
+    QDir().mkpath(QString::fromStdString(dir.Path("blocked.jpg")));
+    return files;
+}
+
+// The text with every mention of the folder replaced by "DIR".
+std::string WithoutFolder(std::string text, const TestDir& dir) {
+    const std::string folder = dir.Path();
+    for (size_t at; (at = text.find(folder)) != std::string::npos;)
+        text.replace(at, folder.size(), "DIR");
+    return text;
+}
+
+// Every file of a folder with its bytes, by name.
+std::map<std::string, std::string> FolderFiles(const TestDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const QString& name : QDir(QString::fromStdString(dir.Path())).entryList(QDir::Files))
+        files[name.toStdString()] = dir.Read(name.toStdString());
+    return files;
+}
+
+// Several threads write the same files and print the same lines, in the same order, as
+// one thread does.
+TEST(CommandLineTest, JobsGiveTheResultsOfOneThread) {
+    // The three V3000 molfiles, the text file and the missing one fail both commands; the
+    // blocked picture fails only the thumbnails.
+    const struct {
+        const char* command;
+        size_t written;
+    } cases[] = {{"--convert", 16}, {"--thumbnails", 15}};
+    for (const auto& [command, written] : cases) {
+        TestDir one, four;
+        const ProgramRun single =
+            RunProgram(QStringList{command, "--jobs", "1"} + FillMixedFolder(one));
+        const ProgramRun spread =
+            RunProgram(QStringList{"--jobs=4", command} + FillMixedFolder(four));
+        EXPECT_EQ(single.exitCode, 1) << command;
+        EXPECT_EQ(spread.exitCode, 1) << command;
+        EXPECT_EQ(CountLines(single.out), written) << command << single.out;
+        EXPECT_EQ(WithoutFolder(single.out, one), WithoutFolder(spread.out, four)) << command;
+        EXPECT_EQ(WithoutFolder(single.err, one), WithoutFolder(spread.err, four)) << command;
+        EXPECT_EQ(FolderFiles(one), FolderFiles(four)) << command;
+    }
+}
+
+// Each file starts from a new model: one that leaves its settings out is converted the
+// same after a file with settings of its own as it is alone.
+TEST(CommandLineTest, ConvertDoesNotCarrySettingsToTheNextFile) {
+    TestDir batch, alone;
+    std::string wide = Sample();
+    wide.replace(wide.find("MinFactor=\"0.50\""), 16, "MinFactor=\"1.50\"");
+    const std::string molfile = ReadFixture("mol/cyclohexane.mol");
+    const ProgramRun run =
+        RunProgram({"--convert", QString::fromStdString(batch.Write("wide.chem", wide)),
+                    QString::fromStdString(batch.Write("ring.mol", molfile))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(RunProgram({"--convert", QString::fromStdString(alone.Write("ring.mol", molfile))})
+                  .exitCode,
+              0);
+    EXPECT_EQ(batch.Read("ring.chem"), alone.Read("ring.chem"));
+}
+
 TEST(CommandLineTest, InfoPrintsTheSummary) {
     TestDir dir;
     const std::string path = dir.Write("thiamine.chem", Sample());
@@ -129,8 +213,12 @@ TEST(CommandLineTest, InfoPrintsTheSummary) {
 }
 
 TEST(CommandLineTest, UsageErrors) {
-    for (const QStringList& arguments : {QStringList{"--convert"}, QStringList{"--thumbnails"},
-                                         QStringList{"--unknown", "a.chem"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--convert"}, QStringList{"--thumbnails"}, QStringList{"--unknown", "a.chem"},
+          QStringList{"--convert", "--jobs", "4"}, QStringList{"--convert", "a.chem", "--jobs"},
+          QStringList{"--convert", "--jobs", "0", "a.chem"},
+          QStringList{"--thumbnails", "--jobs=x", "a.chem"},
+          QStringList{"--thumbnails", "--jobs", "257", "a.chem"}}) {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.err.empty());
