@@ -40,30 +40,41 @@ void TCoverage::Reset(int width, int height) {
     width = std::max(width, 0);
     Height = std::max(height, 0);
     WordsPerRow = size_t(width + 63) / 64;
+    TileWordsPerRow = (WordsPerRow * 8 + 63) / 64;
     Bits.assign(WordsPerRow * size_t(Height), 0);
-    Blocks.assign(WordsPerRow * size_t((Height + 7) / 8), 0);
+    Tiles.assign(TileWordsPerRow * size_t((Height + 7) / 8), 0);
     if (width % 64 != 0)
         for (int y = 0; y < Height; ++y)
             Row(y)[WordsPerRow - 1] = ~BitRange(0, width % 64);
 }
 
-void TCoverage::CheckBlock(size_t w, int band) {
-    for (int y = band * 8; y < std::min(band * 8 + 8, Height); ++y)
-        if (Row(y)[w] != ~uint64_t(0))
-            return;
-    Blocks[size_t(band) * WordsPerRow + w] = 1;
-}
-
-bool TCoverage::AllTaken(int x0, int y0, int x1, int y1) const {
-    for (int band = y0 / 8; band <= (y1 - 1) / 8; ++band)
-        for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
-            if (Blocks[size_t(band) * WordsPerRow + w])
-                continue;
-            const uint64_t wanted = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
-            for (int y = std::max(y0, band * 8); y < std::min(y1, band * 8 + 8); ++y)
-                if ((Row(y)[w] & wanted) != wanted)
-                    return false;
+bool TCoverage::AllTaken(int x0, int y0, int x1, int y1) {
+    for (int band = y0 >> 3; band <= (y1 - 1) >> 3; ++band) {
+        uint64_t* tiles = Tiles.data() + size_t(band) * TileWordsPerRow;
+        const int bandEnd = std::min(band * 8 + 8, Height);
+        const int first = x0 >> 3, last = (x1 - 1) >> 3; // tile columns
+        for (int t = first >> 6; t <= last >> 6; ++t) {
+            uint64_t open =
+                BitRange(std::max(first - t * 64, 0), std::min(last - t * 64 + 1, 64)) & ~tiles[t];
+            while (open) {
+                const int column = t * 64 + std::countr_zero(open);
+                open &= open - 1;
+                // The tile is byte column % 8 of word column / 8 in each of its rows.
+                const int w = column >> 3, shift = (column & 7) * 8;
+                const uint64_t wanted =
+                    BitRange(std::max(x0 - w * 64, shift), std::min(x1 - w * 64, shift + 8));
+                bool whole = true;
+                for (int y = band * 8; y < bandEnd; ++y) {
+                    const uint64_t bits = Row(y)[w];
+                    if (y >= y0 && y < y1 && (bits & wanted) != wanted)
+                        return false;
+                    whole = whole && ((bits >> shift) & 0xFF) == 0xFF;
+                }
+                if (whole)
+                    tiles[t] |= uint64_t(1) << (column & 63);
+            }
         }
+    }
     return true;
 }
 
@@ -170,10 +181,8 @@ void PaintBall(TBitmap& bitmap, int64_t left, int64_t top, int64_t width, int64_
                 if (paint(row, w * 64 + b - left, dy))
                     painted |= uint64_t(1) << b;
             }
-            if (taken && painted) {
+            if (taken)
                 taken[w] |= painted;
-                coverage->WordChanged(size_t(w), int(y + top));
-            }
         }
     }
 }
