@@ -48,7 +48,7 @@ void TCoverage::Reset(int width, int height) {
             Row(y)[WordsPerRow - 1] = ~BitRange(0, width % 64);
 }
 
-bool TCoverage::AllTaken(int x0, int y0, int x1, int y1) {
+int TCoverage::FirstRowWithFree(int x0, int y0, int x1, int y1) {
     for (int band = y0 >> 3; band <= (y1 - 1) >> 3; ++band) {
         uint64_t* tiles = Tiles.data() + size_t(band) * TileWordsPerRow;
         const int bandEnd = std::min(band * 8 + 8, Height);
@@ -67,7 +67,7 @@ bool TCoverage::AllTaken(int x0, int y0, int x1, int y1) {
                 for (int y = band * 8; y < bandEnd; ++y) {
                     const uint64_t bits = Row(y)[w];
                     if (y >= y0 && y < y1 && (bits & wanted) != wanted)
-                        return false;
+                        return std::max(y0, band * 8);
                     whole = whole && ((bits >> shift) & 0xFF) == 0xFF;
                 }
                 if (whole)
@@ -75,7 +75,7 @@ bool TCoverage::AllTaken(int x0, int y0, int x1, int y1) {
             }
         }
     }
-    return true;
+    return y1;
 }
 
 const int32_t* TCoverage::Spans(int64_t a) {
@@ -106,9 +106,15 @@ void PaintBall(TBitmap& bitmap, int64_t left, int64_t top, int64_t width, int64_
     const int64_t colEnd = std::min<int64_t>({width, bitmap.Width() - left, cx + a});
     if (rowFirst >= rowEnd || colFirst >= colEnd)
         return;
-    if (coverage && coverage->AllTaken(int(colFirst + left), int(rowFirst + top),
-                                       int(colEnd + left), int(rowEnd + top)))
-        return; // hidden behind nearer balls
+    // Rows above the first with a free pixel hold nothing to paint; with none the ball
+    // is hidden behind nearer balls.
+    const int64_t rowStart =
+        coverage ? coverage->FirstRowWithFree(int(colFirst + left), int(rowFirst + top),
+                                              int(colEnd + left), int(rowEnd + top)) -
+                       top
+                 : rowFirst;
+    if (rowStart >= rowEnd)
+        return;
 
     // Colours by distance, worked out when a distance first occurs (a partly hidden ball
     // needs few of them).
@@ -152,7 +158,7 @@ void PaintBall(TBitmap& bitmap, int64_t left, int64_t top, int64_t width, int64_
     const int64_t radius2 = 4 * a * a; // in half pixels, squared
     const int32_t* spans =
         coverage && a <= TCoverage::LargestTabledRadius ? coverage->Spans(a) : nullptr;
-    for (int64_t y = rowFirst; y < rowEnd; ++y) {
+    for (int64_t y = rowStart; y < rowEnd; ++y) {
         // A pixel belongs to the disk when its centre lies inside the circle:
         // (2x + 1 - 2cx)^2 + (2y + 1 - 2cy)^2 <= (2a)^2.
         const int64_t ry = 2 * y + 1 - 2 * cy;

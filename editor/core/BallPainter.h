@@ -29,8 +29,9 @@ public:
     const uint64_t* Row(int y) const { return Bits.data() + size_t(y) * WordsPerRow; }
     bool Taken(int x, int y) const { return (Row(y)[x >> 6] >> (x & 63)) & 1; }
     void Take(int x, int y) { Row(y)[x >> 6] |= uint64_t(1) << (x & 63); }
-    // Whether the pixels x0..x1-1 of rows y0..y1-1 are all taken.
-    bool AllTaken(int x0, int y0, int x1, int y1);
+    // Of the pixels x0..x1-1 of rows y0..y1-1: a row such that those above it are all
+    // taken (the first band of 8 rows with a free one), or y1 when all are taken.
+    int FirstRowWithFree(int x0, int y0, int x1, int y1);
     // Half-widths of the rows of a disk of radius a (up to LargestTabledRadius), worked
     // out once per radius: entry k is the square root, rounded down, of (2a)^2 - (2k+1)^2.
     const int32_t* Spans(int64_t a);
