@@ -49,33 +49,47 @@ void TCoverage::Reset(int width, int height) {
 }
 
 int TCoverage::FirstRowWithFree(int x0, int y0, int x1, int y1) {
-    for (int band = y0 >> 3; band <= (y1 - 1) >> 3; ++band) {
-        uint64_t* tiles = Tiles.data() + size_t(band) * TileWordsPerRow;
-        const int bandEnd = std::min(band * 8 + 8, Height);
-        const int first = x0 >> 3, last = (x1 - 1) >> 3; // tile columns
-        for (int t = first >> 6; t <= last >> 6; ++t) {
-            uint64_t open =
-                BitRange(std::max(first - t * 64, 0), std::min(last - t * 64 + 1, 64)) & ~tiles[t];
-            while (open) {
+    const int first = x0 >> 3, last = (x1 - 1) >> 3; // tile columns
+    const int lastBand = (y1 - 1) >> 3;
+    int freeBand = lastBand + 1; // the first band known to hold a free pixel
+    // Column by column of tile words, so that each word's mask is made once; the bands
+    // below one with a free pixel need no look.
+    for (int t = first >> 6; t <= last >> 6; ++t) {
+        const uint64_t columns =
+            BitRange(std::max(first - t * 64, 0), std::min(last - t * 64 + 1, 64));
+        for (int band = y0 >> 3; band < freeBand; ++band) {
+            uint64_t& tiles = Tiles[size_t(band) * TileWordsPerRow + size_t(t)];
+            for (uint64_t open = columns & ~tiles; open; open &= open - 1) {
                 const int column = t * 64 + std::countr_zero(open);
-                open &= open - 1;
-                // The tile is byte column % 8 of word column / 8 in each of its rows.
-                const int w = column >> 3, shift = (column & 7) * 8;
-                const uint64_t wanted =
-                    BitRange(std::max(x0 - w * 64, shift), std::min(x1 - w * 64, shift + 8));
-                bool whole = true;
-                for (int y = band * 8; y < bandEnd; ++y) {
-                    const uint64_t bits = Row(y)[w];
-                    if (y >= y0 && y < y1 && (bits & wanted) != wanted)
-                        return std::max(y0, band * 8);
-                    whole = whole && ((bits >> shift) & 0xFF) == 0xFF;
+                if (!TileTaken(column, band, x0, y0, x1, y1)) {
+                    freeBand = band;
+                    break;
                 }
-                if (whole)
-                    tiles[t] |= uint64_t(1) << (column & 63);
+                if (WholeTileTaken(column, band))
+                    tiles |= uint64_t(1) << (column & 63);
             }
         }
     }
-    return y1;
+    return freeBand > lastBand ? y1 : std::max(y0, freeBand * 8);
+}
+
+// A tile is byte column % 8 of word column / 8 in each of its rows.
+bool TCoverage::TileTaken(int column, int band, int x0, int y0, int x1, int y1) const {
+    const int w = column >> 3, shift = (column & 7) * 8;
+    const uint64_t wanted =
+        BitRange(std::max(x0 - w * 64, shift), std::min(x1 - w * 64, shift + 8));
+    for (int y = std::max(y0, band * 8); y < std::min(y1, band * 8 + 8); ++y)
+        if ((Row(y)[w] & wanted) != wanted)
+            return false;
+    return true;
+}
+
+bool TCoverage::WholeTileTaken(int column, int band) const {
+    const int w = column >> 3, shift = (column & 7) * 8;
+    for (int y = band * 8; y < std::min(band * 8 + 8, Height); ++y)
+        if (((Row(y)[w] >> shift) & 0xFF) != 0xFF)
+            return false;
+    return true;
 }
 
 const int32_t* TCoverage::Spans(int64_t a) {

@@ -38,6 +38,9 @@ public:
     static constexpr int64_t LargestTabledRadius = 1024;
 
 private:
+    // Whether the pixels x0..x1-1 of rows y0..y1-1 that lie in the tile are all taken.
+    bool TileTaken(int column, int band, int x0, int y0, int x1, int y1) const;
+    bool WholeTileTaken(int column, int band) const;
     int Height = 0;
     size_t WordsPerRow = 0;
     size_t TileWordsPerRow = 0;
