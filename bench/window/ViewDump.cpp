@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,19 @@ QByteArray Digest(TFormTevanoChemistry& window) {
     return hash.result().toHex().left(16);
 }
 
-void Dump(const std::string& file) {
+// The window at its start-up size with the file open, shown and drawn.
+std::unique_ptr<TFormTevanoChemistry> OpenWindow(const std::string& file) {
     TWindowSetup setup;
     setup.FileName = file;
-    TFormTevanoChemistry window(setup);
-    window.show();
+    auto window = std::make_unique<TFormTevanoChemistry>(setup);
+    window->show();
     QCoreApplication::processEvents();
+    return window;
+}
+
+void Dump(const std::string& file) {
+    const auto shown = OpenWindow(file);
+    TFormTevanoChemistry& window = *shown;
     TMolekula& m = window.Molecule();
     const std::string name = file.substr(file.find_last_of('/') + 1);
     const auto report = [&](const char* what) {
@@ -121,11 +129,8 @@ __attribute__((noinline)) void TimedRedraw(TFormTevanoChemistry& window, uint8_t
 }
 
 void Time(const std::string& file, const std::vector<uint8_t>& flagList, int frames) {
-    TWindowSetup setup;
-    setup.FileName = file;
-    TFormTevanoChemistry window(setup);
-    window.show();
-    QCoreApplication::processEvents();
+    const auto shown = OpenWindow(file);
+    TFormTevanoChemistry& window = *shown;
     TMolekula& m = window.Molecule();
     for (int pane = 0; pane < 3; ++pane)
         std::printf("pane %d: %dx%d\n", pane, window.PaneBitmap(pane).Width(),
