@@ -405,7 +405,7 @@ std::string FormatFixed(double value, int decimals) {
     return buf;
 }
 
-int32_t RoundHalfEven(double value) {
+int32_t RoundHalfEvenSlow(double value) {
     if (std::isnan(value))
         return 0;
     const double r = std::nearbyint(value); // the default rounding mode is to nearest even

@@ -50,7 +50,17 @@ void AppendFixedPoint(std::string& out, double value, int decimals);
 // The value that text reads back as (ParseNumber), without writing it.
 double ReadBackFixed(double value, int decimals);
 
-// Nearest integer, halves to the even neighbour. Values beyond the int range saturate.
-int32_t RoundHalfEven(double value);
+// Nearest integer, halves to the even neighbour. Values beyond the int range saturate;
+// NaN gives 0.
+int32_t RoundHalfEvenSlow(double value);
+inline int32_t RoundHalfEven(double value) {
+    // Inline because the renderer rounds several times per atom per frame. Adding and
+    // taking away 1.5 * 2^52 rounds in the default mode (halves to even), exactly for
+    // magnitudes below 2^51; the rest, NaN included, takes the general path.
+    constexpr double Shift = 6755399441055744.0;
+    if (value > -2147483648.0 && value < 2147483647.0)
+        return int32_t((value + Shift) - Shift);
+    return RoundHalfEvenSlow(value);
+}
 
 } // namespace platform

@@ -1,7 +1,8 @@
-// Draws the main view (800 x 600, with legend and title) of a few corpus proteins over
-// many frames with changing angles, as the auto-rotation does every 73 ms, and prints
-// the time per frame and the memory allocations per frame; then a frame whose legend
-// holds 60,000 distinct elements.
+// Draws the main view (800 x 600, with legend and title) of a few corpus proteins
+// ($TEVANO_CORPUS, else ../shared/corpus beside the project) over many frames with
+// changing angles, as the auto-rotation does every 73 ms, and prints the time per frame
+// and the memory allocations per frame; then a frame whose legend holds 60,000 distinct
+// elements.
 //
 // Every allocation goes through malloc (operator new included), so the program puts a
 // counting malloc in front of the C library's for the whole process.
@@ -59,7 +60,9 @@ double ThreadCpuMs() {
 }
 
 void Bench(const std::string& name) {
-    const std::string path = std::string(TEVANO_SOURCE_DIR "/../shared/corpus") + "/pdb/" + name;
+    const char* corpus = std::getenv("TEVANO_CORPUS");
+    const std::string root = corpus && *corpus ? corpus : TEVANO_SOURCE_DIR "/../shared/corpus";
+    const std::string path = root + "/pdb/" + name;
     if (!platform::FileExists(path)) {
         std::printf("%-16s skipped: %s is not there\n", name.c_str(), path.c_str());
         return;

@@ -14,6 +14,7 @@
 #include "InteractionMode.h"
 #include "StartUp.h"
 
+#include "editor/core/DrawInputs.h"
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
 #include "editor/texts/LanguageList.h"
@@ -171,12 +172,21 @@ private:
     void PanelWorkResize();
     void ppViewResize();
     void PaneResize(int pane);
-    void DrawPaneLabels(int pane);
+    void DrawPaneLabels(int pane, const std::string& caption);
     void UpdateAngleReadout();
     void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     std::unique_ptr<TMolekula> Molekula;
     std::array<TBitmap, 3> PaneBitmaps;
+    // What the panes were last drawn from: a pane's angles never change, so while the
+    // model's inputs, its bitmap and its caption are the same its picture still stands.
+    struct TPaneDrawn {
+        bool Valid = false;
+        int64_t Picture = 0; // the pane bitmap's contents key after drawing
+        std::string Caption;
+    };
+    TDrawInputs PaneInputs;
+    std::array<TPaneDrawn, 3> PanesDrawn;
     std::array<double, 3> Phases{0, 0, 0};
     std::vector<TLanguageEntry> Languages; // the entries of pmLanguages, by their tag
     TEditorPaths Paths;

@@ -4,7 +4,9 @@
 //
 // Every view is drawn into its own bitmap by RedrawViews and only copied on paint. The
 // panes are drawn before the main view, so after a redraw the atoms' screen positions
-// are the main view's, which the mouse handling hit-tests.
+// are the main view's, which the mouse handling hit-tests. A pane is drawn again only
+// when something its picture depends on changed (TDrawInputs), since its angles never
+// do; rotating the molecule redraws the main view alone.
 #include "MainWindow.h"
 
 #include "PaintBox.h"
@@ -53,14 +55,26 @@ constexpr double Swing = 180;
 void TFormTevanoChemistry::RedrawViews(uint8_t flags) {
     if (BatchRunning)
         return;
+    if ((flags & (ViewFront | ViewSide | ViewBottom)) && !PaneInputs.Same(*Molekula)) {
+        PaneInputs.Record(*Molekula);
+        PanesDrawn = {};
+    }
     const std::array<TPaintBox*, 3> boxes{pbFront, pbSide, pbBottom};
     for (int pane = 0; pane < 3; ++pane) {
         TBitmap& bitmap = PaneBitmaps[size_t(pane)];
         if (!(flags & PaneFlag(pane)) || bitmap.Width() < 1)
             continue;
         const PaneView& view = Panes[pane];
-        Molekula->Draw(bitmap, 2, view.AngleX, view.AngleY, view.AngleZ);
-        DrawPaneLabels(pane);
+        const std::string caption = GetText(view.CaptionKey, view.Caption);
+        TPaneDrawn& drawn = PanesDrawn[size_t(pane)];
+        if (drawn.Valid && drawn.Picture == bitmap.Picture().cacheKey() &&
+            drawn.Caption == caption) {
+            Molekula->Changed = false; // as the drawing it stands for would
+        } else {
+            Molekula->Draw(bitmap, 2, view.AngleX, view.AngleY, view.AngleZ);
+            DrawPaneLabels(pane, caption);
+            drawn = {true, bitmap.Picture().cacheKey(), caption};
+        }
         boxes[size_t(pane)]->repaint();
     }
     if (flags & ViewMain) {
@@ -70,7 +84,7 @@ void TFormTevanoChemistry::RedrawViews(uint8_t flags) {
     }
 }
 
-void TFormTevanoChemistry::DrawPaneLabels(int pane) {
+void TFormTevanoChemistry::DrawPaneLabels(int pane, const std::string& caption) {
     TBitmap& bitmap = PaneBitmaps[size_t(pane)];
     const PaneView& view = Panes[pane];
     platform::TCanvas canvas(bitmap);
@@ -79,7 +93,6 @@ void TFormTevanoChemistry::DrawPaneLabels(int pane) {
     canvas.TextOut(bitmap.Width() - canvas.TextWidth(view.BottomRight) - 5,
                    bitmap.Height() - canvas.TextHeight() - 3, view.BottomRight, false);
     canvas.SetFont(TFont{"Arial", colors::Silver, 9, false});
-    const std::string caption = GetText(view.CaptionKey, view.Caption);
     canvas.TextOut((bitmap.Width() - canvas.TextWidth(caption)) / 2, 3, caption, false);
 }
 

@@ -40,30 +40,55 @@ void TCoverage::Reset(int width, int height) {
     width = std::max(width, 0);
     Height = std::max(height, 0);
     WordsPerRow = size_t(width + 63) / 64;
+    TileWordsPerRow = (WordsPerRow * 8 + 63) / 64;
     Bits.assign(WordsPerRow * size_t(Height), 0);
-    Blocks.assign(WordsPerRow * size_t((Height + 7) / 8), 0);
+    Tiles.assign(TileWordsPerRow * size_t((Height + 7) / 8), 0);
     if (width % 64 != 0)
         for (int y = 0; y < Height; ++y)
             Row(y)[WordsPerRow - 1] = ~BitRange(0, width % 64);
 }
 
-void TCoverage::CheckBlock(size_t w, int band) {
-    for (int y = band * 8; y < std::min(band * 8 + 8, Height); ++y)
-        if (Row(y)[w] != ~uint64_t(0))
-            return;
-    Blocks[size_t(band) * WordsPerRow + w] = 1;
+int TCoverage::FirstRowWithFree(int x0, int y0, int x1, int y1) {
+    const int first = x0 >> 3, last = (x1 - 1) >> 3; // tile columns
+    const int lastBand = (y1 - 1) >> 3;
+    int freeBand = lastBand + 1; // the first band known to hold a free pixel
+    // Column by column of tile words, so that each word's mask is made once; the bands
+    // below one with a free pixel need no look.
+    for (int t = first >> 6; t <= last >> 6; ++t) {
+        const uint64_t columns =
+            BitRange(std::max(first - t * 64, 0), std::min(last - t * 64 + 1, 64));
+        for (int band = y0 >> 3; band < freeBand; ++band) {
+            uint64_t& tiles = Tiles[size_t(band) * TileWordsPerRow + size_t(t)];
+            for (uint64_t open = columns & ~tiles; open; open &= open - 1) {
+                const int column = t * 64 + std::countr_zero(open);
+                if (!TileTaken(column, band, x0, y0, x1, y1)) {
+                    freeBand = band;
+                    break;
+                }
+                if (WholeTileTaken(column, band))
+                    tiles |= uint64_t(1) << (column & 63);
+            }
+        }
+    }
+    return freeBand > lastBand ? y1 : std::max(y0, freeBand * 8);
 }
 
-bool TCoverage::AllTaken(int x0, int y0, int x1, int y1) const {
-    for (int band = y0 / 8; band <= (y1 - 1) / 8; ++band)
-        for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
-            if (Blocks[size_t(band) * WordsPerRow + w])
-                continue;
-            const uint64_t wanted = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
-            for (int y = std::max(y0, band * 8); y < std::min(y1, band * 8 + 8); ++y)
-                if ((Row(y)[w] & wanted) != wanted)
-                    return false;
-        }
+// A tile is byte column % 8 of word column / 8 in each of its rows.
+bool TCoverage::TileTaken(int column, int band, int x0, int y0, int x1, int y1) const {
+    const int w = column >> 3, shift = (column & 7) * 8;
+    const uint64_t wanted =
+        BitRange(std::max(x0 - w * 64, shift), std::min(x1 - w * 64, shift + 8));
+    for (int y = std::max(y0, band * 8); y < std::min(y1, band * 8 + 8); ++y)
+        if ((Row(y)[w] & wanted) != wanted)
+            return false;
+    return true;
+}
+
+bool TCoverage::WholeTileTaken(int column, int band) const {
+    const int w = column >> 3, shift = (column & 7) * 8;
+    for (int y = band * 8; y < std::min(band * 8 + 8, Height); ++y)
+        if (((Row(y)[w] >> shift) & 0xFF) != 0xFF)
+            return false;
     return true;
 }
 
@@ -95,9 +120,15 @@ void PaintBall(TBitmap& bitmap, int64_t left, int64_t top, int64_t width, int64_
     const int64_t colEnd = std::min<int64_t>({width, bitmap.Width() - left, cx + a});
     if (rowFirst >= rowEnd || colFirst >= colEnd)
         return;
-    if (coverage && coverage->AllTaken(int(colFirst + left), int(rowFirst + top),
-                                       int(colEnd + left), int(rowEnd + top)))
-        return; // hidden behind nearer balls
+    // Rows above the first with a free pixel hold nothing to paint; with none the ball
+    // is hidden behind nearer balls.
+    const int64_t rowStart =
+        coverage ? coverage->FirstRowWithFree(int(colFirst + left), int(rowFirst + top),
+                                              int(colEnd + left), int(rowEnd + top)) -
+                       top
+                 : rowFirst;
+    if (rowStart >= rowEnd)
+        return;
 
     // Colours by distance, worked out when a distance first occurs (a partly hidden ball
     // needs few of them).
@@ -141,7 +172,7 @@ void PaintBall(TBitmap& bitmap, int64_t left, int64_t top, int64_t width, int64_
     const int64_t radius2 = 4 * a * a; // in half pixels, squared
     const int32_t* spans =
         coverage && a <= TCoverage::LargestTabledRadius ? coverage->Spans(a) : nullptr;
-    for (int64_t y = rowFirst; y < rowEnd; ++y) {
+    for (int64_t y = rowStart; y < rowEnd; ++y) {
         // A pixel belongs to the disk when its centre lies inside the circle:
         // (2x + 1 - 2cx)^2 + (2y + 1 - 2cy)^2 <= (2a)^2.
         const int64_t ry = 2 * y + 1 - 2 * cy;
@@ -170,10 +201,8 @@ void PaintBall(TBitmap& bitmap, int64_t left, int64_t top, int64_t width, int64_
                 if (paint(row, w * 64 + b - left, dy))
                     painted |= uint64_t(1) << b;
             }
-            if (taken && painted) {
+            if (taken)
                 taken[w] |= painted;
-                coverage->WordChanged(size_t(w), int(y + top));
-            }
         }
     }
 }

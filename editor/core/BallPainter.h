@@ -18,8 +18,9 @@ using platform::TBitmap;
 using platform::TColor;
 
 // Which pixels of a bitmap the nearer balls have already taken: one bit per pixel, so a
-// row of a ball is checked 64 pixels at a time, and one flag per block of 64 x 8 pixels
-// that are all taken, so a hidden ball is found out with a few looks.
+// row of a ball is checked 64 pixels at a time, and one bit per tile of 8 x 8 pixels
+// found all taken, so a hidden ball is found out with a look per band of 8 rows. Pixels
+// are only ever taken, never freed, so a tile once found all taken stays so.
 class TCoverage {
 public:
     // All pixels free; the memory is kept while the size stays the same.
@@ -27,28 +28,24 @@ public:
     uint64_t* Row(int y) { return Bits.data() + size_t(y) * WordsPerRow; }
     const uint64_t* Row(int y) const { return Bits.data() + size_t(y) * WordsPerRow; }
     bool Taken(int x, int y) const { return (Row(y)[x >> 6] >> (x & 63)) & 1; }
-    void Take(int x, int y) {
-        Row(y)[x >> 6] |= uint64_t(1) << (x & 63);
-        WordChanged(x >> 6, y);
-    }
-    // To be called after bits of word w of row y were taken.
-    void WordChanged(size_t w, int y) {
-        if (Row(y)[w] == ~uint64_t(0))
-            CheckBlock(w, y / 8);
-    }
-    // Whether the pixels x0..x1-1 of rows y0..y1-1 are all taken.
-    bool AllTaken(int x0, int y0, int x1, int y1) const;
+    void Take(int x, int y) { Row(y)[x >> 6] |= uint64_t(1) << (x & 63); }
+    // Of the pixels x0..x1-1 of rows y0..y1-1: a row such that those above it are all
+    // taken (the first band of 8 rows with a free one), or y1 when all are taken.
+    int FirstRowWithFree(int x0, int y0, int x1, int y1);
     // Half-widths of the rows of a disk of radius a (up to LargestTabledRadius), worked
     // out once per radius: entry k is the square root, rounded down, of (2a)^2 - (2k+1)^2.
     const int32_t* Spans(int64_t a);
     static constexpr int64_t LargestTabledRadius = 1024;
 
 private:
-    void CheckBlock(size_t w, int band);
+    // Whether the pixels x0..x1-1 of rows y0..y1-1 that lie in the tile are all taken.
+    bool TileTaken(int column, int band, int x0, int y0, int x1, int y1) const;
+    bool WholeTileTaken(int column, int band) const;
     int Height = 0;
     size_t WordsPerRow = 0;
+    size_t TileWordsPerRow = 0;
     std::vector<uint64_t> Bits;                   // pixels beyond the right edge count as taken
-    std::vector<uint8_t> Blocks;                  // per band of 8 rows and word: all taken
+    std::vector<uint64_t> Tiles;                  // per band of 8 rows, a bit per tile
     std::vector<std::vector<int32_t>> SpanTables; // by radius
 };
 

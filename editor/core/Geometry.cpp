@@ -29,23 +29,6 @@ TViewFrame ViewFrame(int width, int height) {
     return {cx, cy, RoundHalfEven(std::min(cx, cy) * 0.5)};
 }
 
-void TMolekula::Project(TAtom& atom, const TMatrix3& m, double d) const {
-    const double p[3] = {Scale * atom.X, -Scale * atom.Y, Scale * atom.Z};
-    double* out[3] = {&atom.TX, &atom.TY, &atom.TZ};
-    for (int row = 0; row < 3; ++row)
-        *out[row] = (m[row][0] * p[0] + m[row][1] * p[1] + m[row][2] * p[2]) * d / 100;
-}
-
-void TMolekula::ProjectToScreen(TAtom& atom, const TMatrix3& m, const TViewFrame& frame) const {
-    Project(atom, m, frame.R - BallRadius(&atom) / 2);
-    // Positions far outside every view saturate instead of overflowing.
-    const auto offset = [](double t, int32_t c) {
-        return int32_t(std::clamp<int64_t>(int64_t(RoundHalfEven(t)) + c, INT32_MIN, INT32_MAX));
-    };
-    atom.SX = offset(atom.TX, frame.Cx);
-    atom.SY = offset(atom.TY, frame.Cy);
-}
-
 bool TMolekula::HitAtom(int x, int y, bool keep) {
     if (!keep)
         UnselectAtoms();

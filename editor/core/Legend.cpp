@@ -65,19 +65,34 @@ void TMolekula::DrawLegend(TBitmap& target, platform::TCanvas& canvas) {
         return;
     }
 
-    // One entry per symbol compared without regard to case, found through a map so that
-    // the census stays linear however many distinct symbols a molecule has.
+    // One entry per symbol compared without regard to case. A molecule has a handful of
+    // elements, found quickest by looking along the list; past that a map keeps the
+    // census linear however many distinct symbols there are.
+    constexpr size_t ShortList = 8;
     std::vector<TCensusEntry> entries;
-    std::unordered_map<std::string, size_t> entryOf;
+    std::unordered_map<std::string, size_t> entryOf; // filled once the list is long
     int maxD = 0, sumH = 0;
     for (const auto& atom : Atoms) {
         if (!atom)
             continue;
-        const auto [found, added] =
-            entryOf.try_emplace(UpperAscii(atom->Ball.Symbol), entries.size());
-        if (!added) {
-            ++entries[found->second].Count;
-            continue;
+        if (entries.size() <= ShortList) {
+            const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+                return SameTextAscii(e.Symbol, atom->Ball.Symbol);
+            });
+            if (found != entries.end()) {
+                ++found->Count;
+                continue;
+            }
+        } else {
+            if (entryOf.empty())
+                for (size_t i = 0; i < entries.size(); ++i)
+                    entryOf.emplace(UpperAscii(entries[i].Symbol), i);
+            const auto [found, added] =
+                entryOf.try_emplace(UpperAscii(atom->Ball.Symbol), entries.size());
+            if (!added) {
+                ++entries[found->second].Count;
+                continue;
+            }
         }
         entries.push_back({atom->Ball.Symbol, 1, atom.get()});
         const int d = LegendBallSize(atom->Ball.Size * 2 * 7);

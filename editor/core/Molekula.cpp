@@ -225,10 +225,6 @@ void TMolekula::SetBallFactor(double value) {
     Changed = true;
 }
 
-double TMolekula::BallRadius(const TAtom* atom) const {
-    return atom ? atom->Ball.Size * BallFactor : 1.0;
-}
-
 // --- Fitting and view size -----------------------------------------------------------
 
 void TMolekula::FitToView() {

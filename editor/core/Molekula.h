@@ -16,8 +16,11 @@
 
 #include "editor/core/DrawScratch.h"
 #include "platform/Bitmap.h"
+#include "platform/Numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -174,7 +177,7 @@ public:
     // Stores the factor clamped into MinFactor..MaxFactor.
     void SetBallFactor(double value);
     // The atom's ball size times BallFactor; 1.0 without an atom.
-    double BallRadius(const TAtom* atom) const;
+    double BallRadius(const TAtom* atom) const { return atom ? atom->Ball.Size * BallFactor : 1.0; }
 
     // --- Fitting and view size -------------------------------------------------------
     // Sets Scale so the molecule fits, centres it and rebuilds the background.
@@ -186,11 +189,25 @@ public:
     int ViewWidth() const { return View.Width(); }
     int ViewHeight() const { return View.Height(); }
 
-    // --- Projection ------------------------------------------------------------------
+    // --- Projection (inline: the renderer projects every atom of every frame) -------------
     // Writes TX, TY, TZ: the atom's position scaled, turned by m and multiplied by d/100.
-    void Project(TAtom& atom, const TMatrix3& m, double d) const;
+    void Project(TAtom& atom, const TMatrix3& m, double d) const {
+        const double p[3] = {Scale * atom.X, -Scale * atom.Y, Scale * atom.Z};
+        double* out[3] = {&atom.TX, &atom.TY, &atom.TZ};
+        for (int row = 0; row < 3; ++row)
+            *out[row] = (m[row][0] * p[0] + m[row][1] * p[1] + m[row][2] * p[2]) * d / 100;
+    }
     // Projects the atom for a view (d = R - BallRadius/2) and writes SX, SY.
-    void ProjectToScreen(TAtom& atom, const TMatrix3& m, const TViewFrame& frame) const;
+    void ProjectToScreen(TAtom& atom, const TMatrix3& m, const TViewFrame& frame) const {
+        Project(atom, m, frame.R - BallRadius(&atom) / 2);
+        // Positions far outside every view saturate instead of overflowing.
+        const auto offset = [](double t, int32_t c) {
+            return int32_t(
+                std::clamp<int64_t>(int64_t(platform::RoundHalfEven(t)) + c, INT32_MIN, INT32_MAX));
+        };
+        atom.SX = offset(atom.TX, frame.Cx);
+        atom.SY = offset(atom.TY, frame.Cy);
+    }
 
     // --- Renderer operations (Renderer.cpp, Legend.cpp) -------------------------------
     // Draws the molecule into target as seen at the given angles in degrees: mode 0 only

@@ -168,6 +168,46 @@ TEST_F(MainWindowTest, PanesWhenTheSplitterHidesThemAndBack) {
     EXPECT_EQ(w.Molecule().ViewWidth(), 624);
 }
 
+// The molecule part of a pane: the rows between the caption and the bottom letter.
+bool SameMolecule(const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 20; y < a.Height() - 20; ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST_F(MainWindowTest, PanesKeepTheirPictureOnlyWhileNothingTheyShowChanged) {
+    TFormTevanoChemistry& w = Start(Copy("chem/thiamine.chem", "a.chem"));
+    TMolekula& m = w.Molecule();
+    const double paneAngles[3][3] = {{0, 0, 0}, {0, 270, 0}, {90, 180, 180}};
+    const auto drawnAfresh = [&](int pane) {
+        TBitmap bitmap(w.PaneBitmap(pane).Width(), w.PaneBitmap(pane).Height());
+        const double* a = paneAngles[pane];
+        m.Draw(bitmap, 2, a[0], a[1], a[2]);
+        return bitmap;
+    };
+    const std::array<TBitmap, 3> before{w.PaneBitmap(0), w.PaneBitmap(1), w.PaneBitmap(2)};
+
+    m.SetAngleX(40);
+    m.SetAngleY(-20);
+    w.RedrawViews(ViewAll);
+    for (int pane = 0; pane < 3; ++pane)
+        EXPECT_EQ(w.PaneBitmap(pane).Picture(), before[pane].Picture()) << pane;
+
+    // Written straight into the fields, as the dialogs and the mouse handling do.
+    m.AtomAt(0)->Selected = true;
+    m.AtomAt(1)->X += 100;
+    m.Wires[0]->Typ = 3;
+    w.RedrawViews(ViewAll);
+    for (int pane = 0; pane < 3; ++pane) {
+        EXPECT_FALSE(SameMolecule(w.PaneBitmap(pane), before[pane])) << pane;
+        EXPECT_TRUE(SameMolecule(w.PaneBitmap(pane), drawnAfresh(pane))) << pane;
+    }
+}
+
 TEST_F(MainWindowTest, AutoRotationContinuesFromItsPhases) {
     TFormTevanoChemistry& w = Start(Copy("chem/thiamine.chem", "a.chem"));
     TMolekula& m = w.Molecule();

@@ -286,6 +286,23 @@ TEST_F(Renderer, LegendListsCarbonHydrogenOxygenFirst) {
     }
 }
 
+// Symbols differing only in case share a row, before and after the census has met so
+// many elements that it looks them up in a map: one row per element, whatever comes last.
+TEST_F(Renderer, LegendHasOneRowPerElementHoweverMany) {
+    const std::vector<std::string> symbols{"C",  "H",  "O",  "N",  "S", "P",
+                                           "FE", "CL", "BR", "NA", "K", "CA"};
+    int rows = 0;
+    for (const std::string& symbol : symbols) {
+        m.AddAtom(-1, symbol, rows, 0, 0);
+        rows += platform::RoundHalfEven(m.AtomAt(m.SlotCount() - 1)->Ball.Size * 2 * 7) + 5;
+    }
+    for (const char* symbol : {"c", "Fe", "ca", "Na", "h"})
+        m.AddAtom(-1, "C", 0, 1, 0)->Ball.Symbol = symbol;
+    m.FitToView();
+    m.Draw(target, 1, 0, 0, 0);
+    EXPECT_EQ(m.LegendRect.Bottom, rows + 40);
+}
+
 // Each row's symbol (bold) and count (right-aligned at maxD + 112) stand level with the
 // middle of its sample ball, and rows follow each other at the ball's height plus 7:
 // writing the expected texts where they belong changes no pixel.

@@ -1,6 +1,7 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -114,9 +115,20 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double value;
         int32_t rounded;
-    } cases[] = {{0.5, 0},    {1.5, 2},           {2.5, 2},
-                 {-0.5, 0},   {-1.5, -2},         {2.4999, 2},
-                 {2.5001, 3}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}};
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {2.4999, 2},
+                 {2.5001, 3},
+                 {0.49999999999999994, 0},
+                 {2147483646.5, 2147483646},
+                 {2147483646.7, 2147483647},
+                 {-2147483647.5, -2147483647 - 1},
+                 {1e12, 2147483647},
+                 {-1e12, -2147483647 - 1},
+                 {std::nan(""), 0}};
     for (const Case& c : cases)
         EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
 }
