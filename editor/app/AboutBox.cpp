@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "AutoRotation.h"
 #include "Clock.h"
 #include "PaintBox.h"
 #include "WindowPlacement.h"
@@ -9,7 +10,6 @@
 #include "editor/texts/LanguageTexts.h"
 #include "platform/Encoding.h"
 #include "platform/Fonts.h"
-#include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
@@ -19,8 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -28,7 +26,6 @@ constexpr int ClientWidth = 380;
 constexpr int PictureHeight = 175;
 constexpr int SplashHeight = 220;
 constexpr int SplashMs = 2000;
-constexpr int AnimationInterval = 73; // ms
 // How often the splash looks at the clock to see whether its time is up.
 constexpr int SplashCheckInterval = 50; // ms
 constexpr int MoleculeSide = 125;
@@ -97,7 +94,7 @@ TFormAbout::TFormAbout(QWidget* owner)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(AnimationInterval);
+    Timer1->setInterval(AutoRotateInterval);
     connect(Timer1, &QTimer::timeout, this, &TFormAbout::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
@@ -158,14 +155,7 @@ void TFormAbout::btnOKClick() {
 }
 
 void TFormAbout::Timer1Timer() {
-    Phases[0] += 0.03;
-    Phases[1] += 0.02;
-    Phases[2] += 0.004;
-    constexpr double swing = 180;
-    Molekula->SetAngleX(platform::RoundHalfEven(std::sin(Phases[0]) * swing));
-    Molekula->SetAngleY(
-        platform::RoundHalfEven(std::sin(Phases[1] + std::numbers::pi / 4) * swing));
-    Molekula->SetAngleZ(platform::RoundHalfEven(std::cos(Phases[2]) * swing));
+    StepAutoRotation(Phases, *Molekula);
     Molekula->DrawView();
     ComposePicture();
 }

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "AutoRotation.h"
 #include "Clock.h"
 #include "PaintBox.h"
 #include "StatusBar.h"
@@ -33,7 +34,6 @@ constexpr int StartWidth = 814;
 constexpr int StartHeight = 515;
 constexpr int PaneColumnWidth = 185;
 constexpr int SplitterWidth = 5;
-constexpr int AutoRotateInterval = 73; // ms
 
 // The deferred refresh request, posted to the window itself.
 class TDeferredRefreshEvent : public QEvent {

@@ -9,6 +9,7 @@
 // do; rotating the molecule redraws the main view alone.
 #include "MainWindow.h"
 
+#include "AutoRotation.h"
 #include "PaintBox.h"
 #include "StatusBar.h"
 
@@ -21,8 +22,6 @@
 #include <QFrame>
 #include <QPainter>
 #include <QToolButton>
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 namespace {
@@ -45,10 +44,6 @@ constexpr PaneView Panes[3] = {
 uint8_t PaneFlag(int pane) {
     return uint8_t(ViewFront << pane);
 }
-
-// Auto-rotation: phase steps per tick (radians) and the swing of each angle.
-constexpr double PhaseSteps[3] = {0.03, 0.02, 0.004};
-constexpr double Swing = 180;
 
 } // namespace
 
@@ -175,11 +170,6 @@ void TFormTevanoChemistry::btnGoOrigClick() {
 void TFormTevanoChemistry::TimerPlayTimer() {
     if (!btnPlay->isChecked())
         return;
-    for (size_t i = 0; i < Phases.size(); ++i)
-        Phases[i] += PhaseSteps[i];
-    Molekula->SetAngleX(platform::RoundHalfEven(std::sin(Phases[0]) * Swing));
-    Molekula->SetAngleY(
-        platform::RoundHalfEven(std::sin(Phases[1] + std::numbers::pi / 4) * Swing));
-    Molekula->SetAngleZ(platform::RoundHalfEven(std::cos(Phases[2]) * Swing));
+    StepAutoRotation(Phases, *Molekula);
     RedrawViews(ViewMain);
 }
