@@ -30,13 +30,16 @@ std::vector<DiskEntry> ListFolder(const std::string& folder) {
         const std::string name = d->d_name;
         if (name == "." || name == "..")
             continue;
+        // One call for a plain entry; a link is then described by what it leads to.
+        const std::string path = prefix + name;
         struct stat st;
-        struct stat link;
-        if (::stat((prefix + name).c_str(), &st) != 0 ||
-            ::lstat((prefix + name).c_str(), &link) != 0)
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        const bool link = S_ISLNK(st.st_mode);
+        if (link && ::stat(path.c_str(), &st) != 0)
             continue;
         entries.push_back({name, S_ISDIR(st.st_mode), uint64_t(st.st_size), uint64_t(st.st_dev),
-                           uint64_t(st.st_ino), S_ISLNK(link.st_mode)});
+                           uint64_t(st.st_ino), link});
     }
     std::sort(entries.begin(), entries.end(),
               [](const DiskEntry& a, const DiskEntry& b) { return a.Name < b.Name; });
