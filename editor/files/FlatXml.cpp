@@ -19,31 +19,11 @@ size_t FindChar(std::string_view s, char c, size_t pos) {
     return std::string_view::npos;
 }
 
-// Names compared ignoring the case of ASCII letters, inline: attribute lookups run for
-// every atom.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const char x = a[i], y = b[i];
-        if (x != y && !(((x | 0x20) == (y | 0x20)) && (x | 0x20) >= 'a' && (x | 0x20) <= 'z'))
-            return false;
-    }
-    return true;
-}
-
-// Trim, with the common case of nothing to trim decided inline.
-std::string_view TrimmedView(std::string_view text) {
-    if (text.empty() || (uint8_t(text.front()) > ' ' && uint8_t(text.back()) > ' '))
-        return text;
-    return Trim(text);
-}
-
 } // namespace
 
 std::string_view TAttributes::Value(std::string_view name) const {
     for (size_t i = 0; i < count; ++i)
-        if (SameName(pairs[i].first, name))
+        if (SameTextAscii(pairs[i].first, name))
             return pairs[i].second;
     return {};
 }
@@ -80,8 +60,8 @@ void ParseAttributes(std::string_view tag, TAttributes& out) {
                     kept += c;
             name = kept;
         }
-        name = TrimmedView(name);
-        const std::string_view value = TrimmedView(tag.substr(open + 1, close - open - 1));
+        name = Trim(name);
+        const std::string_view value = Trim(tag.substr(open + 1, close - open - 1));
         if (!name.empty() && !value.empty()) {
             if (out.count == out.pairs.size())
                 out.pairs.emplace_back();
