@@ -66,6 +66,10 @@ std::string ProgramFilesFolder(const Registry& registry) {
                   fallback);
 }
 
+std::string UserDataFolder() {
+    return StandardFolder(QStandardPaths::GenericDataLocation);
+}
+
 std::string TempFolder() {
     return HostPath(QDir::tempPath());
 }

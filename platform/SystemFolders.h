@@ -33,6 +33,9 @@ std::string PersonalFolder(const Registry& registry);
 std::string SharedDocumentsFolder(const Registry& registry);
 // "ProgramFilesDir" (machine): ~/.local/opt for a user, /opt when running as root.
 std::string ProgramFilesFolder(const Registry& registry);
+// The user's data folder ($XDG_DATA_HOME, by default ~/.local/share): file types, icons
+// and the programs' desktop entries go below it.
+std::string UserDataFolder();
 // The temporary folder.
 std::string TempFolder();
 
