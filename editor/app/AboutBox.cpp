@@ -2,13 +2,12 @@
 
 #include "AutoRotation.h"
 #include "Clock.h"
+#include "DialogParts.h"
 #include "PaintBox.h"
 #include "WindowPlacement.h"
 
 #include "editor/core/Molekula.h"
 #include "editor/files/ChemReader.h"
-#include "editor/texts/LanguageTexts.h"
-#include "platform/Encoding.h"
 #include "platform/Fonts.h"
 #include "platform/TextFile.h"
 
@@ -33,10 +32,6 @@ const QPoint MoleculeAt(7, 43);
 const QPoint LogoAt(328, 175);
 const QRect OkPlace(308, 220, 62, 33);
 const QColor FrameColor(0xc0, 0xc0, 0xc0);
-
-QString Text(const char* key, const char* english) {
-    return platform::DecodeText(GetText(key, english), platform::DisplayCharset());
-}
 
 // A small green tick for the OK button.
 QIcon TickIcon() {
@@ -65,7 +60,7 @@ TFormAbout::TFormAbout(QWidget* owner)
     : QDialog(owner), Offscreen(ClientWidth, PictureHeight), Artwork(":/about/artwork.jpg"),
       Logo(":/about/logo.jpg"), CreatedAt(TickCount()) {
     setObjectName("FormAbout");
-    setWindowTitle(" " + Text("1017", "About"));
+    setWindowTitle(" " + WindowText("1017", "About"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -123,7 +118,7 @@ TFormAbout::~TFormAbout() {
 
 void TFormAbout::SetDialogMode(bool value) {
     Dialog = value;
-    lblVersion->setText(Text("1111", "Version") + ": " +
+    lblVersion->setText(WindowText("1111", "Version") + ": " +
                         QString::fromStdString(ProgramVersionText()));
     lblVersion->adjustSize();
     if (Dialog) {

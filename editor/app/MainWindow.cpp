@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -139,6 +140,8 @@ void TFormTevanoChemistry::CreateControls() {
         paneBoxes[i]->setCursor(Qt::PointingHandCursor);
         paneBoxes[i]->parentWidget()->installEventFilter(this);
     }
+    for (TPaintBox* box : {pb, pbFront, pbSide, pbBottom})
+        box->installEventFilter(this); // presses and double-clicks
 
     Splitter1->addWidget(PanelWork);
     Splitter1->addWidget(ppView);
@@ -153,6 +156,7 @@ void TFormTevanoChemistry::CreateControls() {
     StatusBar->OnDrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
         StatusBarDrawPanel(painter, panel, rect);
     };
+    StatusBar->OnDblClick = [this] { StatusBarDblClick(); };
     column->addWidget(StatusBar);
     setCentralWidget(central);
 
@@ -282,6 +286,12 @@ bool TFormTevanoChemistry::eventFilter(QObject* watched, QEvent* event) {
             PaneResize(2);
         else if (watched == Panel1)
             LayOutToolbar();
+    } else if (event->type() == QEvent::MouseButtonPress && watched == pb) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        DownPoint = {int32_t(at.x()), int32_t(at.y())};
+    } else if (event->type() == QEvent::MouseButtonDblClick &&
+               (watched == pb || watched == pbFront || watched == pbSide || watched == pbBottom)) {
+        pbDblClick(); // then it goes on as the press it also is
     } else if (watched == EditTitle) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

@@ -7,8 +7,8 @@
 // what they serve: Toolbar.cpp (building the bar and its enabled states), LanguageMenu.cpp
 // (the language button and its menu), Views.cpp (redraw, panes, resizing, auto-rotation),
 // FileCommands.cpp (open, save, new, drop), BatchCommands.cpp (batch conversion and
-// thumbnails) and MainWindow.cpp (construction, caption, modified state, deferred refresh,
-// closing).
+// thumbnails), EditCommands.cpp (the editing dialogs) and MainWindow.cpp (construction,
+// caption, modified state, deferred refresh, closing).
 #pragma once
 
 #include "InteractionMode.h"
@@ -115,6 +115,21 @@ public:
     void EditTitleExit();
     // Opens the title editor over the title in the bottom-left corner of the main view.
     void ShowTitleEditor();
+
+    // --- Editing dialogs (EditCommands.cpp) -----------------------------------------------
+    // Each command changes the molecule for good in one place, its dialog's OK branch.
+    void btnAddAtomClick();
+    void btnAddWireClick();
+    // The atom dialog on an atom of the molecule.
+    void ModifyAtom(TAtom& atom);
+    // The wire type dialog on a wire of the molecule.
+    void ChangeWireType(TWire& wire);
+    // The rotation angles dialog, from a double-click on the angles panel.
+    void StatusBarDblClick();
+    // A double-click on the main view or a pane: in select mode, the dialog of the single
+    // selected atom or wire.
+    void pbDblClick();
+    TPoint DownPoint; // the last press on the main view
 
     // --- Controls (object names as below) ------------------------------------------------
     QWidget* Panel1;

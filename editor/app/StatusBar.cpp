@@ -80,3 +80,10 @@ void TStatusBar::mousePressEvent(QMouseEvent* event) {
     Pressed = PanelAt(int(event->position().x()));
     QWidget::mousePressEvent(event);
 }
+
+void TStatusBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click arrives here instead of as a press.
+    Pressed = PanelAt(int(event->position().x()));
+    if (OnDblClick)
+        OnDblClick();
+}

@@ -28,10 +28,13 @@ public:
 
     // Draws the owner-drawn panels (0 and 2).
     std::function<void(QPainter&, int panel, const QRect&)> OnDrawPanel;
+    // A double-click on the bar; its press is recorded first.
+    std::function<void()> OnDblClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::array<std::string, PanelCount> Texts;

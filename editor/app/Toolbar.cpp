@@ -95,6 +95,8 @@ void TFormTevanoChemistry::CreateToolbar() {
     connect(btnPicGen, &QToolButton::clicked, this, &TFormTevanoChemistry::btnPicGenClick);
     connect(btnSelect, &QToolButton::clicked, this, &TFormTevanoChemistry::btnSelectClick);
     connect(btnMove, &QToolButton::clicked, this, &TFormTevanoChemistry::btnMoveClick);
+    connect(btnAddAtom, &QToolButton::clicked, this, &TFormTevanoChemistry::btnAddAtomClick);
+    connect(btnAddWire, &QToolButton::clicked, this, &TFormTevanoChemistry::btnAddWireClick);
     connect(btnNormalize, &QToolButton::clicked, this, &TFormTevanoChemistry::btnNormalizeClick);
     connect(btnShowAtoms, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowAtomsClick);
     connect(btnShowWires, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowWiresClick);

@@ -11,3 +11,15 @@ void CentreOnScreen(QWidget& window) {
         window.move(frame.topLeft());
     }
 }
+
+void CentreOver(QWidget& dialog, const QWidget& window) {
+    QRect frame(QPoint(), dialog.size());
+    frame.moveCenter(window.frameGeometry().center());
+    dialog.move(frame.topLeft());
+}
+
+void PlaceOverView(QWidget& dialog, const QWidget& window, const QWidget& view) {
+    const int viewLeft = view.mapToGlobal(QPoint(0, 0)).x();
+    dialog.move(viewLeft + view.x() + (window.frameGeometry().width() - dialog.width()) / 2,
+                window.frameGeometry().top());
+}

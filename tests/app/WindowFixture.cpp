@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 WindowFixture::WindowFixture() {
     SetMsgDialogResponder([this](TMsgDialog& dialog) {
@@ -58,4 +60,22 @@ std::vector<std::string> Texts(const std::vector<ShownMessage>& messages) {
     for (const ShownMessage& m : messages)
         texts.push_back(m.Text);
     return texts;
+}
+
+void WindowFixture::SetModal(std::function<int(QDialog&)> responder) {
+    SetModalResponder(std::move(responder));
+}
+
+void TypeInto(QLineEdit& field, const QString& text) {
+    field.selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(&field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&field, text);
+}
+
+void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
