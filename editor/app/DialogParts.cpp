@@ -24,7 +24,8 @@ QFont DialogFont(std::string_view family, int pixels, bool bold) {
 
 void MakeToolWindow(QDialog& dialog, const char* name, int width, int height) {
     dialog.setObjectName(name);
-    dialog.setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
     dialog.resize(width, height);
 }
 
