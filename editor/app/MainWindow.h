@@ -174,8 +174,8 @@ private:
     void UpdateActions();
     QToolButton* AddButton(const char* name, int x, int width = 40, int y = 1);
     QFrame* AddBevel(const char* name, int x);
-    // Shows a message of the file commands; the caption and the buttons are text ids with
-    // their English defaults.
+    // Shows a message of the window's commands; the caption and the buttons are text ids
+    // with their English defaults.
     int FileMessage(const std::string& text, const char* captionKey, const char* caption, int flags,
                     const char* buttonsKey = "MB_OK", const char* buttons = "&Ok");
     // Runs step on every file with the progress in status panel 3, letting queued input
