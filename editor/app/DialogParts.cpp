@@ -6,9 +6,32 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+class TFieldKeyWatcher : public QObject {
+public:
+    TFieldKeyWatcher(QObject& owner, TFieldKeyHandler step)
+        : QObject(&owner), Step(std::move(step)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return Step(*static_cast<QLineEdit*>(watched), key->key(),
+                    key->modifiers() & Qt::ShiftModifier);
+    }
+
+private:
+    TFieldKeyHandler Step;
+};
+
+} // namespace
 
 QString WindowText(const char* key, const char* english) {
     return platform::DecodeText(GetText(key, english), platform::DisplayCharset());
@@ -48,13 +71,38 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& place) {
     return edit;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    // Enter presses the default button, not the one that last had the focus.
-    button->setAutoDefault(false);
-    return button;
+std::pair<QPushButton*, QPushButton*> AddOkCancel(QDialog& dialog, const QRect& okPlace,
+                                                  const QRect& cancelPlace) {
+    auto* ok = new QPushButton(&dialog);
+    ok->setObjectName("btnOK");
+    ok->setGeometry(okPlace);
+    auto* cancel = new QPushButton(&dialog);
+    cancel->setObjectName("btnCancel");
+    cancel->setGeometry(cancelPlace);
+    // Enter presses OK, not whichever button last had the focus.
+    ok->setDefault(true);
+    cancel->setAutoDefault(false);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return {ok, cancel};
+}
+
+void SetAxisLabels(const std::array<QLabel*, 3>& labels) {
+    SetLabelText(*labels[0], WindowText("1204x", "X") + ":");
+    SetLabelText(*labels[1], WindowText("1204y", "Y") + ":");
+    SetLabelText(*labels[2], WindowText("1204z", "Z") + ":");
+}
+
+void SetOkCancelTexts(QPushButton& ok, QPushButton& cancel) {
+    ok.setText(WindowText("1205", "OK"));
+    cancel.setText(WindowText("1206", "Cancel"));
+}
+
+void WatchFieldKeys(QObject& owner, const std::array<QLineEdit*, 3>& fields,
+                    TFieldKeyHandler step) {
+    auto* watcher = new TFieldKeyWatcher(owner, std::move(step));
+    for (QLineEdit* field : fields)
+        field->installEventFilter(watcher);
 }
 
 void ShowValid(QLineEdit& edit, bool valid) {

@@ -8,9 +8,13 @@
 
 #include <QRect>
 #include <QString>
+#include <array>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 class QDialog;
+class QObject;
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -30,7 +34,20 @@ QLabel* AddLabel(QWidget* parent, const char* name, int x, int y);
 // Puts a text on a label, which grows to fit it.
 void SetLabelText(QLabel& label, const QString& text);
 QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& place);
-QPushButton* AddButton(QWidget* parent, const char* name, const QRect& place);
+// The dialog's btnOK, its default button, closing it with OK, and btnCancel closing it
+// with Cancel (as Esc and the close box do), in that order.
+std::pair<QPushButton*, QPushButton*> AddOkCancel(QDialog& dialog, const QRect& okPlace,
+                                                  const QRect& cancelPlace);
+
+// The labels of the three axes, "X:", "Y:" and "Z:" in the current language.
+void SetAxisLabels(const std::array<QLabel*, 3>& labels);
+// The captions of the OK and Cancel buttons in the current language.
+void SetOkCancelTexts(QPushButton& ok, QPushButton& cancel);
+
+// A key pressed in one of the fields goes to step first (with the Shift state), and no
+// further when step uses it up. The watcher belongs to owner.
+using TFieldKeyHandler = std::function<bool(QLineEdit& field, int key, bool shift)>;
+void WatchFieldKeys(QObject& owner, const std::array<QLineEdit*, 3>& fields, TFieldKeyHandler step);
 
 // Shows whether a field's text is taken: the normal text colour or red.
 void ShowValid(QLineEdit& edit, bool valid);

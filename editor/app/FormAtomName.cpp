@@ -6,11 +6,11 @@
 #include "platform/Encoding.h"
 #include "platform/Numbers.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -46,19 +46,18 @@ TFormAtomName::TFormAtomName(QWidget* owner, TMolekula& model, TAtom* atom,
     eX = AddEdit(this, "eX", QRect(35, 68, 60, 22));
     eY = AddEdit(this, "eY", QRect(135, 68, 60, 22));
     eZ = AddEdit(this, "eZ", QRect(233, 68, 60, 22));
-    btnOK = AddButton(this, "btnOK", QRect(72, 112, 75, 25));
-    btnCancel = AddButton(this, "btnCancel", QRect(160, 112, 75, 25));
-    btnOK->setDefault(true);
+    std::tie(btnOK, btnCancel) =
+        AddOkCancel(*this, QRect(72, 112, 75, 25), QRect(160, 112, 75, 25));
     btnOK->setEnabled(false);
 
     for (QLineEdit* field : PositionFields()) {
         field->setText("0");
-        field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &TFormAtomName::ePosChange);
     }
+    WatchFieldKeys(*this, PositionFields(), [this](QLineEdit& field, int key, bool shift) {
+        return ePosKeyDown(field, key, shift);
+    });
     connect(eAtom, &QLineEdit::textChanged, this, &TFormAtomName::eAtomChange);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     eAtom->setFocus();
 }
 
@@ -86,11 +85,8 @@ void TFormAtomName::FormActivate() {
                                                         : WindowText("1200", "Add new atom")));
     SetLabelText(*Label1, WindowText("1202", "Symbol") + ":");
     SetLabelText(*lblTitle, WindowText("1203", "3D position") + ":");
-    SetLabelText(*lblX, WindowText("1204x", "X") + ":");
-    SetLabelText(*lblY, WindowText("1204y", "Y") + ":");
-    SetLabelText(*lblZ, WindowText("1204z", "Z") + ":");
-    btnOK->setText(WindowText("1205", "OK"));
-    btnCancel->setText(WindowText("1206", "Cancel"));
+    SetAxisLabels({lblX, lblY, lblZ});
+    SetOkCancelTexts(*btnOK, *btnCancel);
 }
 
 void TFormAtomName::eAtomChange() {
@@ -178,16 +174,4 @@ void TFormAtomName::SetPosition(TAtom& atom, const std::array<double, 3>& positi
     for (size_t i = 0; i < position.size(); ++i)
         Coordinate(atom, i) = position[i];
     Molekula.Changed = true;
-}
-
-bool TFormAtomName::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* field : PositionFields()) {
-            if (watched != field)
-                continue;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            return ePosKeyDown(*field, key->key(), key->modifiers() & Qt::ShiftModifier);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

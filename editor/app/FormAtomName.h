@@ -62,9 +62,6 @@ public:
     QLineEdit *eAtom, *eX, *eY, *eZ;
     QPushButton *btnOK, *btnCancel;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::array<QLineEdit*, 3> PositionFields() const { return {eX, eY, eZ}; }
     void SetPosition(TAtom& atom, const std::array<double, 3>& position);

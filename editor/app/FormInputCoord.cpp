@@ -6,10 +6,10 @@
 #include "editor/core/Molekula.h"
 #include "platform/Numbers.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -35,20 +35,18 @@ TFormInputCoord::TFormInputCoord(QWidget* owner, TMolekula& model, std::function
     eX = AddEdit(this, "eX", QRect(35, 36, 60, 22));
     eY = AddEdit(this, "eY", QRect(135, 36, 60, 22));
     eZ = AddEdit(this, "eZ", QRect(235, 36, 60, 22));
-    btnOK = AddButton(this, "btnOK", QRect(72, 80, 75, 25));
-    btnCancel = AddButton(this, "btnCancel", QRect(160, 80, 75, 25));
-    btnOK->setDefault(true);
+    std::tie(btnOK, btnCancel) = AddOkCancel(*this, QRect(72, 80, 75, 25), QRect(160, 80, 75, 25));
 
     Ready = false;
     for (size_t i = 0; i < KeptAngles.size(); ++i) {
         QLineEdit* field = Fields()[i];
         field->setText(QString::number(platform::RoundHalfEven(KeptAngles[i])));
-        field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &TFormInputCoord::FieldChange);
     }
     Ready = true;
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    WatchFieldKeys(*this, Fields(), [this](QLineEdit& field, int key, bool shift) {
+        return FieldKeyDown(field, key, shift);
+    });
     eX->setFocus();
 }
 
@@ -68,11 +66,8 @@ void TFormInputCoord::FormActivate() {
     Ready = true;
     setWindowTitle(" " + WindowText("1207", "Data input"));
     SetLabelText(*lblTitle, WindowText("1208", "Specify rotation angles") + ":");
-    SetLabelText(*lblX, WindowText("1204x", "X") + ":");
-    SetLabelText(*lblY, WindowText("1204y", "Y") + ":");
-    SetLabelText(*lblZ, WindowText("1204z", "Z") + ":");
-    btnOK->setText(WindowText("1205", "OK"));
-    btnCancel->setText(WindowText("1206", "Cancel"));
+    SetAxisLabels({lblX, lblY, lblZ});
+    SetOkCancelTexts(*btnOK, *btnCancel);
 }
 
 void TFormInputCoord::FieldChange() {
@@ -101,16 +96,4 @@ bool TFormInputCoord::FieldKeyDown(QLineEdit& field, int key, bool shift) {
     // remainder would.
     field.setText(QString::number((value % 360 + 360) % 360));
     return true;
-}
-
-bool TFormInputCoord::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        for (QLineEdit* field : Fields()) {
-            if (watched != field)
-                continue;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            return FieldKeyDown(*field, key->key(), key->modifiers() & Qt::ShiftModifier);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -40,9 +40,6 @@ public:
     QLineEdit *eX, *eY, *eZ;
     QPushButton *btnOK, *btnCancel;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::array<QLineEdit*, 3> Fields() const { return {eX, eY, eZ}; }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -41,23 +42,18 @@ TFormKotes::TFormKotes(QWidget* owner) : QDialog(owner) {
     lbKotes->setGeometry(8, 27, 160, 90);
     lbKotes->setFont(DialogFont("Tahoma", 15));
     lbKotes->setUniformItemSizes(true);
-    btnOK = AddButton(this, "btnOK", QRect(16, 129, 57, 25));
-    btnCancel = AddButton(this, "btnCancel", QRect(91, 129, 75, 25));
-    btnOK->setDefault(true);
+    std::tie(btnOK, btnCancel) = AddOkCancel(*this, QRect(16, 129, 57, 25), QRect(91, 129, 75, 25));
 
     connect(lbKotes, &QListWidget::itemDoubleClicked, this, &TFormKotes::lbKotesDblClick);
     connect(lbKotes, &QListWidget::itemSelectionChanged, this,
             [this] { btnOK->setEnabled(SelectedType() != 0); });
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
 }
 
 void TFormKotes::FormCreate() {
     setWindowTitle(" " + WindowText("1210", "Wire type"));
     SetLabelText(*lblTitle, WindowText("1211", "Select type from list"));
-    btnOK->setText(WindowText("1205", "OK"));
-    btnCancel->setText(WindowText("1206", "Cancel"));
+    SetOkCancelTexts(*btnOK, *btnCancel);
     for (const TTypeItem& type : TypeItems) {
         auto* item = new QListWidgetItem(WindowText(type.Key, type.English), lbKotes);
         item->setSizeHint(QSize(0, ItemHeight));
