@@ -59,6 +59,11 @@ TEST_F(FormInputCoordTest, FieldsTurnTheViewLive) {
             EXPECT_EQ(step.field->text().toStdString(), step.text);
         }
         EXPECT_EQ(Angles(m), (std::array<double, 3>{13, 311, 10}));
+        // Stepping past the largest integer still lands in 0..359: 2^31 mod 360 is 128.
+        TypeInto(*d.eZ, "2147483647");
+        QTest::keyClick(d.eZ, Qt::Key_Up);
+        EXPECT_EQ(d.eZ->text(), "128");
+        TypeInto(*d.eZ, "10");
         // Typed values are taken unchanged; text that is no integer is red and ignored,
         // also by the step keys.
         TypeInto(*d.eX, "400");
