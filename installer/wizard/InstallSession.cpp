@@ -180,6 +180,29 @@ void InstallSession::RecordDestinationFolder() {
     Jobs.AddJobRecord(FormatJobRecord({{"MAKEDIR", ExcludeSlash(Destination), "1"}, ""}));
 }
 
+std::vector<std::string> MissingFolders(const std::string& path) {
+    std::vector<std::string> missing;
+    for (std::string at = ExcludeSlash(path);
+         !at.empty() && at != "/" && !platform::DirectoryExists(at);) {
+        missing.insert(missing.begin(), at);
+        const std::string parent = ExcludeSlash(platform::ExtractFilePath(at));
+        if (parent == at)
+            break;
+        at = parent;
+    }
+    return missing;
+}
+
+bool InstallSession::MakeDestinationFolder() {
+    const std::vector<std::string> missing = MissingFolders(Destination);
+    if (!platform::ForceDirectories(Destination))
+        return false;
+    Jobs.CurrentModules.clear();
+    for (const std::string& folder : missing)
+        Jobs.AddJobRecord(FormatJobRecord({{"MAKEDIR", folder, "1"}, ""}));
+    return true;
+}
+
 void InstallSession::PrepareProcess() {
     Jobs.TotalWeight = 0;
     ProjectKey = "Software\\" + IncludeSlash(ProjectGroup, '\\') + IncludeSlash(ProjectId, '\\') +

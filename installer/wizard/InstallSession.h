@@ -9,6 +9,9 @@
 #include "platform/Registry.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -16,6 +19,36 @@ namespace wizard {
 
 // Help pages are web pages, opened with the desktop's browser.
 inline constexpr const char* HelpFileExtension = ".html";
+
+// The steps of the progress and abort pages, each one posted event in the window.
+enum class InstallStep { Build = 1, Run = 2, Rollback = 3 };
+
+// What a step leaves to whoever drives the steps.
+enum class StepResult {
+    Next,    // post NextStep
+    Ready,   // the installation is complete: show the final page
+    Close,   // the rollback is complete: close the window
+    Failed,  // a record could not be carried out (StepError says why); the chain stops
+    Ignored, // the installation was aborted: the step did nothing
+};
+
+// An error that stops carrying out the job list, with the reason for the user.
+class InstallError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The labels of the progress and abort pages, with the page texts' defaults.
+struct StepLabels {
+    std::string Copy = "Copying: ";
+    std::string Folder = "Making directory:";
+    std::string Registry = "Updating registry ...";
+    std::string Remove = "Uninstall: ";
+    std::string Saving = "Saving uninstall information ...";
+};
+
+// The folders of path (itself and its parents) that do not exist, topmost first.
+std::vector<std::string> MissingFolders(const std::string& path);
 
 struct ModuleItem {
     std::string Name, Description, Id;
@@ -50,6 +83,31 @@ public:
 
     platform::Registry Registry;
 
+    // Carrying out the job list (the steps of the progress and abort pages). Process is
+    // the job list being carried out: the built records with the folder and key records
+    // inserted while running, turned into uninstall lines for the record file or for a
+    // rollback. ProcessIndex is the record being carried out or undone.
+    Lines Process;
+    int ProcessIndex = -1;
+    int LastAttempted = -1; // the last record whose run began
+    // The records at the front of the job list that the pages carried out before the run
+    // (the destination folder they made).
+    int PageRecords = 0;
+    bool ProcessStarted = false;
+    int64_t CopyMax = 0, CopyProgress = 0, RemoveProgress = 0;
+    std::string ProgressLine;
+    bool Saving = false; // the job list is done and the uninstall record is being saved
+    std::string StepError;
+    InstallStep NextStep = InstallStep::Build;
+    StepLabels Labels;
+    // Told when the progress line changed, so a window repaints it at once.
+    std::function<void()> ShowProgress;
+    // The pauses between steps (WaitMs in the window); none when empty.
+    std::function<void(int ms)> Pause;
+    // The lines of an earlier installation's record file at the destination: what it
+    // lists was brought by this product and is still removed by the uninstall.
+    Lines EarlierRecord;
+
     // Opens the package appended to installerFile (its folder is the source folder), loads
     // the setup description and the job script, expands wildcard copies and settles the
     // first language. Throws package::PackageError when the package is damaged.
@@ -80,6 +138,9 @@ public:
     bool ChooseModules(const std::string& list, std::string& error);
     // Records that the destination page makes the destination folder.
     void RecordDestinationFolder();
+    // Makes the destination folder with its missing parents and records each folder made,
+    // so the rollback and the uninstall remove them; false when it cannot be made.
+    bool MakeDestinationFolder();
     // The project key and the variables with the user's final choices; run as the
     // progress page starts, before the job list is built.
     void PrepareProcess();
@@ -88,11 +149,52 @@ public:
     void lbJobClick();
     // Expands the whole job script.
     void BuildJobList();
+    // The steps (InstallSteps.cpp). StartProcess starts building the job list; each step
+    // carries out one job line, one record or one rollback line and tells what follows.
+    void StartProcess();
+    StepResult WMInstallStep(InstallStep kind);
+    // Turns the job list into uninstall lines with sizes and sets the rollback to start at
+    // the last record attempted.
+    void StartRollback();
+    // Carries out the record at ProcessIndex; throws InstallError (or
+    // package::PackageError for a damaged entry) when it cannot.
+    void RunJobRecord();
+    // Undoes the uninstall line at ProcessIndex.
+    void UndoJobRecord();
+    // Replaces every record of the job list by its uninstall line.
+    void MakeUninstallLines(bool withSizes);
+    // Writes the project key values, the uninstall entry, the uninstall program and the
+    // record file at path; false with StepError set when a step failed.
+    bool SaveUninstallRecord(const std::string& path);
+    // The record file of the installation: the system folder + ProjectId + ".ins".
+    std::string UninstallRecordPath() const;
+
     // Deletes the temporary files and closes the package.
     void FormDestroy();
 
 private:
     JobContext Context() const;
+    void SetProgressLine(std::string line);
+    void Wait(int ms) const;
+    std::string RelativeToDestination(const std::string& path) const;
+    StepResult BuildStep();
+    StepResult RunStep();
+    StepResult RollbackStep();
+    StepResult FinishRun();
+    // Makes folder with its missing parents, inserting a MAKEDIR record for each made
+    // folder before the current record (but the folder itself when the current record is
+    // its own); false when it could not be made.
+    bool MakeFolderRecorded(const std::string& folder, bool ownRecord = false);
+    // Opens the key, creating it and its missing parents; a CREATEKEY record for the
+    // topmost key made goes before the current record unless it is the record's own key.
+    bool OpenKeyRecorded(platform::RegistryRoot root, const std::string& rootName,
+                         const std::string& key, bool ownRecord);
+    void InsertBeforeCurrent(const std::string& record);
+    void MarkCurrentKept();
+    void CopyRecord(const JobRecord& record);
+    void SetKeyRecord(const std::vector<std::string>& f);
+    // For the record file: a path or key the earlier record lists.
+    bool EarlierListed(const UninstallLine& line) const;
 };
 
 } // namespace wizard

@@ -53,6 +53,12 @@ platform::RegistryRoot RootKeyOf(std::string_view name) {
     return platform::RegistryRoot::None;
 }
 
+std::string DiskPath(std::string_view path) {
+    std::string host(path);
+    std::replace(host.begin(), host.end(), '\\', platform::HostSeparator);
+    return host;
+}
+
 void WaitMs(int n) {
     QElapsedTimer timer;
     timer.start();

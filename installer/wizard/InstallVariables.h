@@ -26,6 +26,9 @@ std::string ExcludeSlash(std::string_view path);
 // empty find never matches.
 std::string ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
                         bool all);
+// A path of a record as the disk takes it: every '\' becomes the host's separator, so
+// scripts written with either separator name the same files.
+std::string DiskPath(std::string_view path);
 // MACHINE, USER or CLASSES in any letter case; anything else is no root.
 platform::RegistryRoot RootKeyOf(std::string_view name);
 // Waits n milliseconds while pending events are handled.

@@ -1,5 +1,9 @@
 #include "installer/wizard/JobRecord.h"
 
+#include "shared/Texts.h"
+
+#include <algorithm>
+
 namespace wizard {
 
 namespace {
@@ -86,6 +90,22 @@ std::string FormatJobRecord(const JobRecord& record) {
     return line;
 }
 
+std::string FormatRecordValue(std::string_view value) {
+    std::string text;
+    AppendField(text, value, false);
+    return text;
+}
+
+bool ParseRecordValue(std::string_view text, std::string& value) {
+    std::vector<std::string> fields;
+    size_t pos = 0;
+    // A header value is one field: a bar or an arrow outside quotes is written quoted.
+    if (!ReadFields(text, pos, '\0', fields) || fields.size() != 1 || pos != text.size())
+        return false;
+    value = fields[0];
+    return true;
+}
+
 bool ParseJobRecord(std::string_view line, JobRecord& record) {
     record = JobRecord();
     size_t pos = 0;
@@ -127,11 +147,21 @@ bool ParseUninstallLine(std::string_view text, UninstallLine& line) {
     return true;
 }
 
+std::string KeptRecord(std::string_view line) {
+    return std::string(KeptKind) + "|" + std::string(line);
+}
+
 bool UninstallLineOf(const JobRecord& record, bool withSizes, UninstallLine& line) {
     line = UninstallLine();
     const std::vector<std::string>& f = record.Fields;
     const std::string kind = f.empty() ? std::string() : f[0];
-    if (kind == "MAKEDIR" && f.size() >= 2) {
+    if (kind == KeptKind) {
+        UninstallLine own;
+        if (!UninstallLineOf({{f.begin() + 1, f.end()}, record.Modules}, withSizes, own))
+            return false;
+        line = {std::string(KeptKind), {own.Kind}, own.Size};
+        line.Arguments.insert(line.Arguments.end(), own.Arguments.begin(), own.Arguments.end());
+    } else if (kind == "MAKEDIR" && f.size() >= 2) {
         line = {"MAKEDIR", {f[1]}, ""};
     } else if (kind == "COPY" && f.size() >= 4) {
         line = {"FILE", {f[2]}, withSizes ? f[3] : ""};
@@ -145,6 +175,31 @@ bool UninstallLineOf(const JobRecord& record, bool withSizes, UninstallLine& lin
         return false;
     }
     return true;
+}
+
+std::string UninstallTarget(const UninstallLine& line) {
+    const std::string kind = UpperAscii(std::string(Trim(line.Kind)));
+    const std::vector<std::string>& a = line.Arguments;
+    if (kind == KeptKind && !a.empty())
+        return UninstallTarget({a[0], {a.begin() + 1, a.end()}, ""});
+    const auto key = [](const std::string& text) {
+        std::string k = UpperAscii(text);
+        while (!k.empty() && k.back() == '\\')
+            k.pop_back();
+        return k;
+    };
+    if ((kind == "FILE" || kind == "MAKEDIR") && !a.empty()) {
+        std::string path = a[0];
+        std::replace(path.begin(), path.end(), '\\', '/');
+        while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+            path.pop_back();
+        return kind + "(" + path;
+    }
+    if (kind == "CREATEKEY" && a.size() >= 2)
+        return kind + "(" + UpperAscii(a[0]) + "|" + key(a[1]);
+    if (kind == "SETKEY" && a.size() >= 3)
+        return kind + "(" + UpperAscii(a[0]) + "|" + key(a[1]) + "|" + UpperAscii(a[2]);
+    return {};
 }
 
 std::vector<std::string> MakeUninstallLines(const std::vector<std::string>& records,

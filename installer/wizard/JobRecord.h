@@ -30,6 +30,12 @@ struct JobRecord {
 };
 
 std::string FormatJobRecord(const JobRecord& record);
+
+// A value of the record file's header ("PROJECT_NAME=" + value) in the field form above,
+// so a bar, a quote or a line break in a product's name cannot break the file's lines.
+std::string FormatRecordValue(std::string_view value);
+// False for a text that FormatRecordValue does not give.
+bool ParseRecordValue(std::string_view text, std::string& value);
 // False for a line that no FormatJobRecord gives (an unterminated or misplaced quote).
 bool ParseJobRecord(std::string_view line, JobRecord& record);
 
@@ -42,11 +48,27 @@ struct UninstallLine {
 std::string FormatUninstallLine(const UninstallLine& line);
 bool ParseUninstallLine(std::string_view text, UninstallLine& line);
 
+// A record whose folder, file, key or value was already there when the installation
+// carried it out is kept as the kind KeptKind followed by the record's own fields
+// ("KEPT|MAKEDIR|/home/ann|1"). Its uninstall line is KEPT followed by the kind and
+// arguments of the record's own line ("KEPT(MAKEDIR|/home/ann)"): the rollback and the
+// uninstall leave it alone, so they never remove what the installation did not bring.
+inline constexpr std::string_view KeptKind = "KEPT";
+
+// The record's line marked as kept.
+std::string KeptRecord(std::string_view line);
+
 // The uninstall line of a job record: MAKEDIR(folder), FILE(destination) for a copy,
 // FILE(folder + name + ShortcutFileExtension) for a shortcut, CREATEKEY(ROOT|key),
-// SETKEY(ROOT|key|name|TYPE|value). withSizes adds a copy's size. False for any other
-// kind or a record with too few fields.
+// SETKEY(ROOT|key|name|TYPE|value), KEPT(KIND|arguments) for a kept record. withSizes
+// adds a copy's size. False for any other kind or a record with too few fields.
 bool UninstallLineOf(const JobRecord& record, bool withSizes, UninstallLine& line);
+
+// What an uninstall line acts on: its kind and its path, key or value, in a form that
+// compares equal for equal targets (registry names ignore letter case and a key's
+// trailing '\'); empty for a line that acts on nothing. A kept line gives the identity of
+// its own line.
+std::string UninstallTarget(const UninstallLine& line);
 
 // Every job record replaced by its uninstall line; a line that is not a job record of a
 // known kind stays as it is, so positions in the list keep their meaning.

@@ -28,8 +28,9 @@ int ShowMessage(QWidget* owner, const InstallerMessage& message) {
     if (TheHooks().Responder)
         return TheHooks().Responder(message);
     const bool question = message.Buttons == MessageButtons::YesNo;
-    QMessageBox box(message.Icon == MessageIcon::Question ? QMessageBox::Question
-                                                          : QMessageBox::Critical,
+    QMessageBox box(message.Icon == MessageIcon::Question      ? QMessageBox::Question
+                    : message.Icon == MessageIcon::Information ? QMessageBox::Information
+                                                               : QMessageBox::Critical,
                     DisplayText(message.Caption), DisplayText(message.Text),
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setObjectName("InstallerMessage");

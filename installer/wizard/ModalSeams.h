@@ -15,7 +15,7 @@ class QWidget;
 
 namespace wizard {
 
-enum class MessageIcon { Question, Error };
+enum class MessageIcon { Question, Error, Information };
 enum class MessageButtons { Ok, YesNo };
 // Results, numbered as the system message box numbers them.
 enum MessageResult : int { ResultOk = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };

@@ -1,6 +1,7 @@
 // Moving between the wizard's pages: Next, Back, Abort and Help, which pages are skipped,
 // the destination check on leaving the destination page, and the set-up of the progress,
-// final and abort pages.
+// final and abort pages, which drive the job engine's steps (InstallSession), one posted
+// event per step.
 //
 // Two choices of ours where the flow was open:
 // - Abort on the destination page goes straight to the abort page. The destination is
@@ -208,9 +209,8 @@ bool TFormTevanoInstall::DestinationAccepted() {
             QuestionCaption, MessageIcon::Question, MessageButtons::YesNo};
         if (ShowMessage(this, create) != ResultYes)
             return false;
-        // Only a folder that was made is recorded, so that the installation undoes it.
-        if (platform::ForceDirectories(Session.Destination))
-            Session.RecordDestinationFolder();
+        // Only folders that were made are recorded, so that the installation undoes them.
+        Session.MakeDestinationFolder();
     }
     if (InstallSession::CanWriteTo(Session.Destination))
         return true;
@@ -227,29 +227,68 @@ void TFormTevanoInstall::SetUpProcess() {
     lblCopy->setText(DisplayText(UnpackLabel));
     GaugeCopy->SetProgress(0);
     Session.PrepareProcess();
+    Session.Labels.Copy = CopyLabel;
+    Session.Labels.Folder = FolderLabel;
+    Session.Labels.Registry = RegistryLabel;
+    Session.Labels.Saving = package::GetText("1010", "Saving uninstall information ...");
+    Session.ShowProgress = [this] { ShowStepProgress(); };
+    Session.Pause = [](int ms) { WaitMs(ms); };
+    Session.StartProcess();
     ShowSheet("PROCESS");
     QCoreApplication::processEvents();
     SetBusyCursor(true);
     JobListDone = false;
-    QMetaObject::invokeMethod(
-        this, [this] { JobListStep(); }, Qt::QueuedConnection);
+    PostStep(InstallStep::Build);
 }
 
-// One step per job line, each posted behind the events waiting, so the window stays
-// responsive and Abort can interrupt the building.
-void TFormTevanoInstall::JobListStep() {
-    if (Session.Aborted || Current != "PROCESS")
+void TFormTevanoInstall::PostStep(InstallStep kind) {
+    QMetaObject::invokeMethod(
+        this, [this, kind] { WMInstallStep(kind); }, Qt::QueuedConnection);
+}
+
+void TFormTevanoInstall::WMInstallStep(InstallStep kind) {
+    // A step posted before the window closed or the page changed has nothing to drive.
+    if (!isVisible() || (kind == InstallStep::Rollback) != (Current == "ABORT"))
         return;
-    if (Session.JobIndex >= 0 && Session.JobIndex < int(Session.JobScript.size())) {
-        Session.lbJobClick();
-        ++Session.JobIndex;
-        QMetaObject::invokeMethod(
-            this, [this] { JobListStep(); }, Qt::QueuedConnection);
-        return;
+    const StepResult result = Session.WMInstallStep(kind);
+    if (Session.NextStep == InstallStep::Run && !JobListDone) {
+        JobListDone = true;
+        GaugeCopy->SetMaxValue(Session.CopyMax);
+        SetBusyCursor(false);
     }
-    GaugeCopy->SetMaxValue(Session.Jobs.TotalWeight);
-    SetBusyCursor(false);
-    JobListDone = true;
+    GaugeCopy->SetProgress(Session.CopyProgress);
+    GaugeRemove->SetProgress(Session.RemoveProgress);
+    switch (result) {
+    case StepResult::Next:
+        PostStep(Session.NextStep);
+        break;
+    case StepResult::Ready:
+        if (!Session.StepError.empty())
+            ShowMessage(this, {Session.StepError, package::GetText("103", "Error"),
+                               MessageIcon::Error, MessageButtons::Ok});
+        ShowPage("READY");
+        break;
+    case StepResult::Close:
+        close();
+        break;
+    case StepResult::Failed:
+        // The chain stops here; Abort stays for a rollback.
+        SetBusyCursor(false);
+        ShowMessage(this, {Session.StepError, package::GetText("103", "Error"), MessageIcon::Error,
+                           MessageButtons::Ok});
+        break;
+    case StepResult::Ignored:
+        break;
+    }
+}
+
+void TFormTevanoInstall::ShowStepProgress() {
+    QLabel* line = Current == "ABORT" ? lblRemove : lblCopy;
+    line->setText(DisplayText(Session.ProgressLine));
+    line->repaint();
+    // Once the uninstall record is being saved the installation is complete.
+    if (Session.Saving)
+        btnAbort->hide();
 }
 
 void TFormTevanoInstall::SetUpReady() {
@@ -275,8 +314,13 @@ void TFormTevanoInstall::SetUpAbort() {
     btnPrev->hide();
     btnNext->hide();
     btnHelp->hide();
+    Session.Labels.Remove = RemoveLabel;
+    Session.ShowProgress = [this] { ShowStepProgress(); };
+    Session.Pause = [](int ms) { WaitMs(ms); };
+    Session.StartRollback();
     GaugeRemove->SetMaxValue(GaugeCopy->MaxValue());
     GaugeRemove->SetProgress(GaugeCopy->Progress());
+    lblRemove->setText(QString());
     ShowSheet("ABORT");
     AbortWait.start(2000);
 }
@@ -287,10 +331,7 @@ void TFormTevanoInstall::AbortWaitDone() {
         lblRemove->show();
         GaugeRemove->show();
     }
-    // Nothing of the job list has been carried out at this point, so the rollback has
-    // nothing to undo and ends by closing the window.
-    QMetaObject::invokeMethod(
-        this, [this] { close(); }, Qt::QueuedConnection);
+    PostStep(InstallStep::Rollback);
 }
 
 void TFormTevanoInstall::SetBusyCursor(bool busy) {

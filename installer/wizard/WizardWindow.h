@@ -186,7 +186,11 @@ private:
     void SetUpProcess();
     void SetUpReady();
     void SetUpAbort();
-    void JobListStep();
+    // Posts a step of the job engine behind the events waiting, so the window stays
+    // responsive and Abort works between any two steps.
+    void PostStep(InstallStep kind);
+    void WMInstallStep(InstallStep kind);
+    void ShowStepProgress();
     void AbortWaitDone();
     void SetBusyCursor(bool busy);
     std::string PageAfterPlace() const;

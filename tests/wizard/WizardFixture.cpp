@@ -2,6 +2,20 @@
 
 #include "installer/wizard/PackageCommands.h"
 
+#include <QFile>
+
+DataFolderGuard::DataFolderGuard(const std::string& folder)
+    : saved(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QString::fromStdString(folder)));
+}
+
+DataFolderGuard::~DataFolderGuard() {
+    if (had)
+        qputenv("XDG_DATA_HOME", saved);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
 std::vector<pack::PackEntry> WizardTest::MediaEntries(bool (*keep)(const std::string&)) {
     std::vector<pack::PackEntry> entries;
     std::string error;

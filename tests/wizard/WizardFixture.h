@@ -10,8 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <string>
 #include <vector>
+
+// Points the user's data folder ($XDG_DATA_HOME) into a temporary folder for its life, so
+// desktop files of an installation never reach the user's own.
+class DataFolderGuard {
+public:
+    explicit DataFolderGuard(const std::string& folder);
+    ~DataFolderGuard();
+    DataFolderGuard(const DataFolderGuard&) = delete;
+    DataFolderGuard& operator=(const DataFolderGuard&) = delete;
+
+private:
+    QByteArray saved;
+    bool had;
+};
 
 class WizardTest : public ::testing::Test {
 protected:
@@ -27,4 +43,5 @@ protected:
 
     ProcessStateGuard processState;
     TestDir dir;
+    DataFolderGuard dataFolder{dir.Path("data")};
 };

@@ -25,6 +25,11 @@ void WizardWindowTest::SetUp() {
                                      "Programs", dir.Path("menu")));
     ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
                                      "Personal", dir.Path("documents")));
+    // Run as the superuser, the installer uses the folders of all users.
+    ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                     "Common Programs", dir.Path("menu")));
+    ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
+                                     "Common Desktop", dir.Path("desktop")));
     dir.Write("programs/Tevano/keep", "");
     SetMessageResponder([this](const InstallerMessage& message) {
         Messages.push_back(message);
