@@ -435,8 +435,9 @@ TEST_F(JobEngineTest, ReinstallAndUpgradeKeepOneEntryAndUninstallCompletely) {
             registry.ReadString(RegistryRoot::LocalMachine, EntryKey, "UninstallString", command));
         EXPECT_EQ(command, "\"" + Destination() + "/system/uninstall\" TevanoChem.ins");
         const Lines record = Record();
-        if (&sequence == &installs[1])
+        if (&sequence == &installs[1]) {
             EXPECT_TRUE(Contains(record, "MAKEDIR(" + Destination() + "\\MOLECULE\\OLD)"));
+        }
         EXPECT_EQ(
             std::count_if(record.begin(), record.end(),
                           [](const std::string& line) { return line.starts_with("PROJECT_ID="); }),
