@@ -1,36 +1,26 @@
 #include "installer/wizard/CreateShortcut.h"
 
 #include "installer/wizard/JobRecord.h"
+#include "installer/wizard/WizardTexts.h"
+#include "platform/DesktopEntry.h"
 #include "platform/Paths.h"
-#include "platform/SafeWrite.h"
+#include "platform/ThemeIcons.h"
 
 namespace wizard {
 
-namespace {
-
-// TEMPORARY until the platform's desktop entry writer lands.
-std::string Quote(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            out += "\\\\";
-        if (c == '%')
-            out += '%';
-        out += c;
-    }
-    return out + "\"";
-}
-
-} // namespace
-
 bool CreateShortcut(const std::string& link, const std::string& target, std::string& error) {
-    const std::string name = platform::ExtractFileName(link);
-    const std::string text = "[Desktop Entry]\nType=Application\nName=" + name +
-                             "\nExec=" + Quote(target) +
-                             "\nPath=" + platform::ExtractFilePath(target) + "\n";
-    platform::FileWriter file;
-    return file.Open(link + std::string(ShortcutFileExtension), error, 0777) &&
-           file.Write(text, error) && file.Commit(error);
+    platform::DesktopEntry entry;
+    // Names come from the setup's texts, in the installer's language.
+    entry.Name = DisplayText(platform::ExtractFileName(link)).toStdString();
+    entry.Exec = platform::ExecCommand(target);
+    entry.Path = platform::ExtractFilePath(target);
+    // The product's program shows its own icon, when its folder carries one.
+    const std::string icon = entry.Path + "system/icons/" + platform::EditorIconName + "-48.png";
+    if (platform::FileExists(icon))
+        entry.Icon = icon;
+    platform::WrittenPaths written;
+    return platform::WriteDesktopEntry(link + std::string(ShortcutFileExtension), entry, true,
+                                       written, error);
 }
 
 } // namespace wizard

@@ -193,6 +193,10 @@ private:
     void MarkCurrentKept();
     void CopyRecord(const JobRecord& record);
     void SetKeyRecord(const std::vector<std::string>& f);
+    // The desktop files of the associations (AssociationFiles.cpp): the DESKTOP record at
+    // the end of the job list, and carrying it out.
+    void AddAssociationFilesRecord();
+    void AssociationFilesRecord(const std::string& program, const std::string& extensions);
     // For the record file: a path or key the earlier record lists.
     bool EarlierListed(const UninstallLine& line) const;
 };

@@ -74,8 +74,9 @@ StepResult InstallSession::BuildStep() {
         NextStep = InstallStep::Build;
         return Aborted ? StepResult::Ignored : StepResult::Next;
     }
-    CopyMax = Jobs.TotalWeight;
     Process = Jobs.Records();
+    AddAssociationFilesRecord();
+    CopyMax = Jobs.TotalWeight;
     SetProgressLine(Labels.Copy);
     ProcessIndex = 0;
     Wait(1);

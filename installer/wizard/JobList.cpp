@@ -254,6 +254,7 @@ void JobList::ExpandAssociate(const JobLine& line, const JobContext& context) {
     Add({{"CREATEKEY", "CLASSES", shell + "\\Command", "1"}, ""});
     Add({{"SETKEY", "CLASSES", shell + "\\Command", "", "STR", commandLine, "1"}, ""});
     TotalWeight += 1;
+    Associated.push_back({e, commandLine});
 }
 
 void JobList::ExpandCopy(const JobLine& line, const JobContext& context) {

@@ -49,10 +49,18 @@ struct JobContext {
     std::string SelectedModules;
 };
 
+// A file type the job list associates with a program.
+struct AppliedAssociation {
+    std::string Extension; // lower case, without the dot
+    std::string Command;   // the command line, "%1" standing for the file
+};
+
 class JobList {
 public:
     int64_t TotalWeight = 0;
     std::string CurrentModules; // module list of the line being expanded
+    // The file types of the ASSOCIATE lines that yielded records, in script order.
+    std::vector<AppliedAssociation> Associated;
 
     const Lines& Records() const { return records; }
     // Expands one script line into records.

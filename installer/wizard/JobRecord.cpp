@@ -171,6 +171,10 @@ bool UninstallLineOf(const JobRecord& record, bool withSizes, UninstallLine& lin
         line = {"CREATEKEY", {f[1], f[2]}, ""};
     } else if (kind == "SETKEY" && f.size() >= 6) {
         line = {"SETKEY", {f[1], f[2], f[3], f[4], f[5]}, ""};
+    } else if ((kind == "FILE" || kind == "REFRESH") && f.size() >= 2) {
+        line = {kind, {f[1]}, ""};
+    } else if (kind == "DESKTOP" && f.size() >= 3) {
+        line = {kind, {f[1], f[2]}, ""};
     } else {
         return false;
     }

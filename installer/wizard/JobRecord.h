@@ -60,8 +60,11 @@ std::string KeptRecord(std::string_view line);
 
 // The uninstall line of a job record: MAKEDIR(folder), FILE(destination) for a copy,
 // FILE(folder + name + ShortcutFileExtension) for a shortcut, CREATEKEY(ROOT|key),
-// SETKEY(ROOT|key|name|TYPE|value), KEPT(KIND|arguments) for a kept record. withSizes
-// adds a copy's size. False for any other kind or a record with too few fields.
+// SETKEY(ROOT|key|name|TYPE|value), KEPT(KIND|arguments) for a kept record. The desktop
+// files of the associations add the kinds DESKTOP(program|extensions) (the record that
+// writes them), FILE(path) (a file written) and REFRESH(data folder) (refreshes the
+// desktop's databases when undone). withSizes adds a copy's size. False for any other
+// kind or a record with too few fields.
 bool UninstallLineOf(const JobRecord& record, bool withSizes, UninstallLine& line);
 
 // What an uninstall line acts on: its kind and its path, key or value, in a form that

@@ -106,6 +106,9 @@ void InstallSession::RunJobRecord() {
         if (!CreateShortcut(link, DiskPath(f[3]), error))
             throw InstallError(error);
         weight = 1;
+    } else if (kind == "DESKTOP") {
+        AssociationFilesRecord(f[1], f[2]);
+        weight = 1;
     }
     CopyProgress = std::min(CopyProgress + weight, std::max<int64_t>(CopyMax, 0));
 }

@@ -3,6 +3,7 @@
 // (with its subkeys) deleted. A kept line names something that was there before the
 // installation and is left alone.
 #include "installer/wizard/InstallSession.h"
+#include "platform/MimeTypes.h"
 #include "platform/Paths.h"
 #include "shared/Texts.h"
 
@@ -58,6 +59,9 @@ void InstallSession::UndoJobRecord() {
             const platform::RegistryRoot root = RootKeyOf(line.Arguments[0]);
             if (Registry.KeyExists(root, line.Arguments[1]))
                 Registry.DeleteKey(root, line.Arguments[1]);
+        } else if (kind == "REFRESH") {
+            // The files of the associations are gone: the databases forget their types.
+            platform::RefreshDesktopDatabases(argument, platform::RefreshWhen::CachesExist);
         } else if (kind == KeptKind) {
             weight = WeightOf(line.Size);
         }
