@@ -73,7 +73,7 @@ void InstallSession::AssociationFilesRecord(const std::string& program,
         entry.Icon = icon ? platform::EditorIconName : "";
         for (const platform::MimeType& type : types)
             entry.MimeTypes.push_back(type.Type);
-        entry.Categories = {"Education", "Science", "Chemistry"};
+        entry.Categories = {"Education", "Chemistry"};
         // The menu entry is the shortcut the script makes; this one opens files.
         entry.NoDisplay = true;
         done = platform::WriteDesktopEntry(data + "/applications/" + LowerAscii(ProjectId) +

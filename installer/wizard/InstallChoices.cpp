@@ -75,6 +75,9 @@ int ApplyInstallChoices(InstallSession& session, const InstallChoices& choices,
             error = InstallSession::MissingScriptText();
             return 1;
         }
+        // Every choice is checked before anything is made.
+        if (choices.HasModules && !session.ChooseModules(choices.Modules, error))
+            return 2;
         if (!choices.Destination.empty())
             session.Destination = IncludeSlash(choices.Destination);
         // The destination page asks to create a missing destination and records that.
@@ -94,8 +97,6 @@ int ApplyInstallChoices(InstallSession& session, const InstallChoices& choices,
             error = "cannot write to " + session.Destination;
             return 1;
         }
-        if (choices.HasModules && !session.ChooseModules(choices.Modules, error))
-            return 2;
         session.Doc = choices.Doc;
         session.AssocChecked.fill(choices.Associate);
         session.PrepareProcess();

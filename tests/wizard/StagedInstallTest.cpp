@@ -1,0 +1,194 @@
+// The shipped installer installs the whole product silently (files, registry values, the
+// uninstall record, desktop entries and file types), the installed editor runs, and the
+// installed uninstall program takes everything away again; a failed silent installation
+// rolls back.
+#include "WizardFixture.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "platform/SystemFolders.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+using platform::RegistryRoot;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int Code = -1;
+    std::string Out, Err;
+};
+
+Outcome Launch(const std::string& program, const QStringList& args) {
+    QProcess process;
+    process.start(QString::fromStdString(program), args);
+    Outcome outcome;
+    if (!process.waitForFinished(120000))
+        return outcome;
+    outcome.Code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.Out = process.readAllStandardOutput().toStdString();
+    outcome.Err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+// Each path below root with its mode and content.
+std::map<std::string, std::string> Snap(const std::string& root) {
+    std::map<std::string, std::string> snapshot;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        std::string content = std::to_string(info.st_mode);
+        if (entry.is_regular_file()) {
+            std::string bytes;
+            platform::ReadFileBytes(entry.path().string(), bytes);
+            content += ":" + bytes;
+        }
+        snapshot[entry.path().string().substr(root.size())] = content;
+    }
+    return snapshot;
+}
+
+std::vector<std::string> Changed(const std::map<std::string, std::string>& now,
+                                 const std::map<std::string, std::string>& before) {
+    std::vector<std::string> changed;
+    for (const auto& [path, content] : now)
+        if (!before.count(path) || before.at(path) != content)
+            changed.push_back(path);
+    for (const auto& [path, content] : before)
+        if (!now.count(path))
+            changed.push_back("removed " + path);
+    return changed;
+}
+
+} // namespace
+
+class StagedInstallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(QString::fromStdString(Installer())))
+            GTEST_SKIP() << "no staged installer";
+        platform::Registry registry;
+        for (const auto& [root, name, folder] :
+             std::initializer_list<std::tuple<RegistryRoot, const char*, const char*>>{
+                 {RegistryRoot::CurrentUser, "Desktop", "home/Desktop"},
+                 {RegistryRoot::CurrentUser, "Programs", "data/applications"},
+                 {RegistryRoot::CurrentUser, "Personal", "home/Documents"},
+                 {RegistryRoot::LocalMachine, "Common Programs", "data/applications"},
+                 {RegistryRoot::LocalMachine, "Common Desktop", "home/Desktop"}})
+            ASSERT_TRUE(
+                registry.WriteString(root, platform::ShellFoldersKey, name, dir.Path(folder)));
+        // What another product of the group and the user have there before.
+        ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, "Software\\Tevano\\Other",
+                                         "Path", "/opt/other"));
+        dir.Write("data/applications/other.desktop", "[Desktop Entry]\n");
+        dir.Write("data/mime/packages/other.xml", "<mime-info/>\n");
+        dir.Write("home/Desktop/notes.txt", "mine");
+    }
+    static std::string Installer() { return TEVANO_STAGE_DIR "/install"; }
+    std::string Destination() const { return dir.Path("opt/Tevano"); }
+
+    TestDir dir;
+    DataFolderGuard dataFolder{dir.Path("data")};
+};
+
+TEST_F(StagedInstallTest, SilentInstallThenUninstallLeavesTheMachineAsItWas) {
+    const auto before = Snap(dir.Path());
+    const Outcome install =
+        Launch(Installer(),
+               {"--silent", "--dest", QString::fromStdString(Destination()), "--lang", "ENG"});
+    ASSERT_EQ(install.Code, 0) << install.Err;
+    EXPECT_NE(install.Out.find("Installed Tevano Chemistry"), std::string::npos);
+
+    const std::string d = Destination();
+    struct stat info {};
+    for (const std::string& program : {d + "/TevanoChem", d + "/system/uninstall"}) {
+        ASSERT_EQ(::stat(program.c_str(), &info), 0) << program;
+        EXPECT_TRUE(info.st_mode & S_IXUSR) << program;
+    }
+    EXPECT_TRUE(platform::FileExists(d + "/system/tevanochem_ENG.lng"));
+    size_t molecules = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(d + "/Molecules"))
+        molecules += entry.is_regular_file();
+    EXPECT_GT(molecules, 500u);
+
+    platform::Registry registry;
+    std::string value;
+    const std::string key = "Software\\Tevano\\TevanoChem\\1.0";
+    EXPECT_TRUE(registry.ReadString(RegistryRoot::LocalMachine, key, "RootPath", value));
+    EXPECT_EQ(value, d + "/");
+    EXPECT_TRUE(registry.ReadString(RegistryRoot::LocalMachine, key, "Language", value));
+    EXPECT_EQ(value, "ENG");
+    EXPECT_TRUE(registry.ReadString(RegistryRoot::ClassesRoot, ".mol", "", value));
+    EXPECT_EQ(value, "TEVANO_MOL");
+    EXPECT_TRUE(registry.ReadString(RegistryRoot::LocalMachine,
+                                    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+                                    "TevanoChem",
+                                    "UninstallString", value));
+    EXPECT_EQ(value, "\"" + d + "/system/uninstall\" TevanoChem.ins");
+
+    platform::Lines record;
+    ASSERT_TRUE(platform::ReadFileLines(d + "/system/TevanoChem.ins", record));
+    EXPECT_EQ(record.front(), "PROJECT_NAME=Tevano Chemistry");
+    EXPECT_EQ(record.back(), "FILE(" + d + "/system/TevanoChem.ins)");
+    EXPECT_NE(std::find(record.begin(), record.end(),
+                        "FILE(" + dir.Path("data/mime/packages/tevanochem.xml") + ")"),
+              record.end());
+
+    const std::string entry = dir.Path("data/applications/tevanochem.desktop");
+    std::string text;
+    ASSERT_TRUE(platform::ReadFileBytes(entry, text));
+    EXPECT_NE(text.find("MimeType=application/x-tevanochem;chemical/x-mdl-molfile;chemical/x-pdb;"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Exec=" + d + "/TevanoChem %f"), std::string::npos) << text;
+    EXPECT_TRUE(platform::FileExists(dir.Path("data/mime/packages/tevanochem.xml")));
+    EXPECT_TRUE(platform::FileExists(dir.Path("data/icons/hicolor/48x48/apps/tevanochem.png")));
+    const std::string shortcut = dir.Path("home/Desktop/Tevano Chemistry.desktop");
+    ASSERT_EQ(::stat(shortcut.c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+    const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validate.isEmpty())
+        for (const std::string& file :
+             {entry, shortcut, dir.Path("data/applications/Tevano/Tevano Chemistry.desktop")}) {
+            const Outcome valid = Launch(validate.toStdString(), {QString::fromStdString(file)});
+            EXPECT_EQ(valid.Code, 0) << file << "\n" << valid.Out << valid.Err;
+        }
+
+    // The installed editor opens and saves an installed sample.
+    const std::string sample = d + "/Molecules/alcohols/2-aminoethanol.chem";
+    ASSERT_TRUE(platform::FileExists(sample));
+    const Outcome convert =
+        Launch(d + "/TevanoChem", {"--convert", QString::fromStdString(sample)});
+    EXPECT_EQ(convert.Code, 0) << convert.Err;
+
+    const Outcome uninstall = Launch(d + "/system/uninstall", {"TevanoChem.ins", "--silent"});
+    ASSERT_EQ(uninstall.Code, 0) << uninstall.Err;
+    EXPECT_EQ(Changed(Snap(dir.Path()), before), std::vector<std::string>());
+}
+
+TEST_F(StagedInstallTest, FailedSilentInstallRollsBack) {
+    // A file where the collection's folder goes: the installation stops there.
+    dir.Write("opt/Tevano/Molecules", "in the way");
+    const auto before = Snap(dir.Path());
+    const Outcome install =
+        Launch(Installer(), {"--silent", "--dest", QString::fromStdString(Destination())});
+    EXPECT_EQ(install.Code, 1);
+    EXPECT_NE(install.Err.find("install: cannot create the folder " + Destination() + "/Molecules"),
+              std::string::npos)
+        << install.Err;
+    EXPECT_EQ(Changed(Snap(dir.Path()), before), std::vector<std::string>());
+
+    const Outcome unknown =
+        Launch(Installer(), {"--silent", "--dest", QString::fromStdString(dir.Path("elsewhere")),
+                             "--modules", "NOPE"});
+    EXPECT_EQ(unknown.Code, 2);
+    EXPECT_NE(unknown.Err.find("NOPE"), std::string::npos);
+    EXPECT_EQ(Changed(Snap(dir.Path()), before), std::vector<std::string>());
+}
