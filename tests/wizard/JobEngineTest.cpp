@@ -23,45 +23,6 @@ namespace {
 const char* const ProjectKey = "Software\\Tevano\\TevanoChem\\1.0\\";
 const char* const EntryKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TevanoChem";
 
-// Everything below a folder: each path with its kind, mode and content.
-using Snapshot = std::map<std::string, std::string>;
-
-// Everything below root but the installer's own folder (media).
-Snapshot Snap(const std::string& root) {
-    Snapshot snapshot;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it) {
-        const fs::directory_entry& entry = *it;
-        if (entry.path().filename() == "media") {
-            it.disable_recursion_pending();
-            continue;
-        }
-        struct stat info {};
-        ::lstat(entry.path().c_str(), &info);
-        std::string content = std::to_string(info.st_mode);
-        if (entry.is_regular_file()) {
-            std::string bytes;
-            platform::ReadFileBytes(entry.path().string(), bytes);
-            content += ":" + bytes;
-        }
-        snapshot[entry.path().string().substr(root.size())] = content;
-    }
-    return snapshot;
-}
-
-// The paths whose kind, mode or content differ, with the registry's text when it does.
-std::vector<std::string> Differences(const Snapshot& now, const Snapshot& before) {
-    std::vector<std::string> differences;
-    for (const auto& [path, content] : now)
-        if (!before.count(path) || before.at(path) != content)
-            differences.push_back((before.count(path) ? "changed " : "added ") + path +
-                                  (path.ends_with(".reg") ? "\n" + content : ""));
-    for (const auto& [path, content] : before)
-        if (!now.count(path))
-            differences.push_back("removed " + path);
-    return differences;
-}
-
 bool Contains(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }

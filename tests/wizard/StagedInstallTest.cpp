@@ -38,35 +38,6 @@ Outcome Launch(const std::string& program, const QStringList& args) {
     return outcome;
 }
 
-// Each path below root with its mode and content.
-std::map<std::string, std::string> Snap(const std::string& root) {
-    std::map<std::string, std::string> snapshot;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        struct stat info {};
-        ::lstat(entry.path().c_str(), &info);
-        std::string content = std::to_string(info.st_mode);
-        if (entry.is_regular_file()) {
-            std::string bytes;
-            platform::ReadFileBytes(entry.path().string(), bytes);
-            content += ":" + bytes;
-        }
-        snapshot[entry.path().string().substr(root.size())] = content;
-    }
-    return snapshot;
-}
-
-std::vector<std::string> Changed(const std::map<std::string, std::string>& now,
-                                 const std::map<std::string, std::string>& before) {
-    std::vector<std::string> changed;
-    for (const auto& [path, content] : now)
-        if (!before.count(path) || before.at(path) != content)
-            changed.push_back(path);
-    for (const auto& [path, content] : before)
-        if (!now.count(path))
-            changed.push_back("removed " + path);
-    return changed;
-}
-
 } // namespace
 
 class StagedInstallTest : public ::testing::Test {
@@ -170,7 +141,7 @@ TEST_F(StagedInstallTest, SilentInstallThenUninstallLeavesTheMachineAsItWas) {
 
     const Outcome uninstall = Launch(d + "/system/uninstall", {"TevanoChem.ins", "--silent"});
     ASSERT_EQ(uninstall.Code, 0) << uninstall.Err;
-    EXPECT_EQ(Changed(Snap(dir.Path()), before), std::vector<std::string>());
+    EXPECT_EQ(Differences(Snap(dir.Path()), before), std::vector<std::string>());
 }
 
 TEST_F(StagedInstallTest, FailedSilentInstallRollsBack) {
@@ -183,12 +154,12 @@ TEST_F(StagedInstallTest, FailedSilentInstallRollsBack) {
     EXPECT_NE(install.Err.find("install: cannot create the folder " + Destination() + "/Molecules"),
               std::string::npos)
         << install.Err;
-    EXPECT_EQ(Changed(Snap(dir.Path()), before), std::vector<std::string>());
+    EXPECT_EQ(Differences(Snap(dir.Path()), before), std::vector<std::string>());
 
     const Outcome unknown =
         Launch(Installer(), {"--silent", "--dest", QString::fromStdString(dir.Path("elsewhere")),
                              "--modules", "NOPE"});
     EXPECT_EQ(unknown.Code, 2);
     EXPECT_NE(unknown.Err.find("NOPE"), std::string::npos);
-    EXPECT_EQ(Changed(Snap(dir.Path()), before), std::vector<std::string>());
+    EXPECT_EQ(Differences(Snap(dir.Path()), before), std::vector<std::string>());
 }

@@ -2,7 +2,46 @@
 
 #include "installer/wizard/PackageCommands.h"
 
+#include "platform/TextFile.h"
+
 #include <QFile>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+Snapshot Snap(const std::string& root) {
+    namespace fs = std::filesystem;
+    Snapshot snapshot;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        if (it->path().filename() == "media") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        struct stat info {};
+        ::lstat(it->path().c_str(), &info);
+        std::string content = std::to_string(info.st_mode);
+        if (it->is_regular_file()) {
+            std::string bytes;
+            platform::ReadFileBytes(it->path().string(), bytes);
+            content += ":" + bytes;
+        }
+        snapshot[it->path().string().substr(root.size())] = content;
+    }
+    return snapshot;
+}
+
+std::vector<std::string> Differences(const Snapshot& now, const Snapshot& before) {
+    std::vector<std::string> differences;
+    for (const auto& [path, content] : now)
+        if (!before.count(path) || before.at(path) != content)
+            differences.push_back((before.count(path) ? "changed " : "added ") + path +
+                                  (path.ends_with(".reg") ? "\n" + content : ""));
+    for (const auto& [path, content] : before)
+        if (!now.count(path))
+            differences.push_back("removed " + path);
+    return differences;
+}
 
 DataFolderGuard::DataFolderGuard(const std::string& folder)
     : saved(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {

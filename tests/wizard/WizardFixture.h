@@ -12,8 +12,16 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <string>
 #include <vector>
+
+// Everything below a folder, each path with its kind, mode and content; the installer's
+// own folder "media" is left out.
+using Snapshot = std::map<std::string, std::string>;
+Snapshot Snap(const std::string& root);
+// The paths whose kind, mode or content differ (with the registry's text when it does).
+std::vector<std::string> Differences(const Snapshot& now, const Snapshot& before);
 
 // Points the user's data folder ($XDG_DATA_HOME) into a temporary folder for its life, so
 // desktop files of an installation never reach the user's own.
