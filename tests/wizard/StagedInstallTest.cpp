@@ -43,8 +43,12 @@ Outcome Launch(const std::string& program, const QStringList& args) {
 class StagedInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QFile::exists(QString::fromStdString(Installer())))
+        const QString staged = TEVANO_STAGE_DIR "/install";
+        if (!QFile::exists(staged))
             GTEST_SKIP() << "no staged installer";
+        // Alone in its folder, as shipped: beside the stage it would take the loose files.
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path("media"))));
+        ASSERT_TRUE(QFile::copy(staged, QString::fromStdString(Installer())));
         platform::Registry registry;
         for (const auto& [root, name, folder] :
              std::initializer_list<std::tuple<RegistryRoot, const char*, const char*>>{
@@ -62,7 +66,7 @@ protected:
         dir.Write("data/mime/packages/other.xml", "<mime-info/>\n");
         dir.Write("home/Desktop/notes.txt", "mine");
     }
-    static std::string Installer() { return TEVANO_STAGE_DIR "/install"; }
+    std::string Installer() const { return dir.Path("media/install"); }
     std::string Destination() const { return dir.Path("opt/Tevano"); }
 
     TestDir dir;
