@@ -284,7 +284,9 @@ void TFormTevanoInstall::WMInstallStep(InstallStep kind) {
 
 void TFormTevanoInstall::ShowStepProgress() {
     QLabel* line = Current == "ABORT" ? lblRemove : lblCopy;
-    line->setText(DisplayText(Session.ProgressLine));
+    // A long path keeps its start and its file name.
+    line->setText(line->fontMetrics().elidedText(DisplayText(Session.ProgressLine), Qt::ElideMiddle,
+                                                 line->width()));
     line->repaint();
     // Once the uninstall record is being saved the installation is complete.
     if (Session.Saving)
