@@ -14,12 +14,6 @@ bool ParseInstallChoices(const std::vector<std::string>& args, InstallChoices& c
             choices.Associate = false;
             continue;
         }
-        bool flag = false;
-        for (auto& [name, given] : choices.Flags)
-            if (name == option)
-                flag = given = true;
-        if (flag)
-            continue;
         if (option != "--dest" && option != "--modules" && option != "--lang" &&
             option != "--doc") {
             error = "unknown option " + option;
@@ -48,13 +42,6 @@ bool ParseInstallChoices(const std::vector<std::string>& args, InstallChoices& c
         }
     }
     return true;
-}
-
-bool HasFlag(const InstallChoices& choices, const std::string& flag) {
-    for (const auto& [name, given] : choices.Flags)
-        if (name == flag)
-            return given;
-    return false;
 }
 
 int ApplyInstallChoices(InstallSession& session, const InstallChoices& choices,

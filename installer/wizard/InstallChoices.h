@@ -18,16 +18,11 @@ struct InstallChoices {
     bool HasLanguage = false;
     DocChoice Doc = DocChoice::Program;
     bool Associate = true;
-    // Switches a command takes besides the choices (e.g. "--silent"), set when given.
-    std::vector<std::pair<std::string, bool>> Flags;
 };
 
 // False with the reason for an unknown option or a missing or wrong value.
 bool ParseInstallChoices(const std::vector<std::string>& args, InstallChoices& choices,
                          std::string& error);
-
-// The flag's value after ParseInstallChoices.
-bool HasFlag(const InstallChoices& choices, const std::string& flag);
 
 // Starts the session over the running installer and walks its pages with the choices, up
 // to the progress page. A missing destination is made and recorded only with

@@ -67,7 +67,12 @@ StepResult InstallSession::WMInstallStep(InstallStep kind) {
 StepResult InstallSession::BuildStep() {
     if (Aborted)
         return StepResult::Ignored;
-    lbJobClick();
+    try {
+        lbJobClick();
+    } catch (const std::exception& error) {
+        StepError = error.what();
+        return StepResult::Failed;
+    }
     if (JobIndex >= 0 && JobIndex + 1 < int(JobScript.size())) {
         ++JobIndex;
         Wait(1);
