@@ -12,17 +12,9 @@ namespace wizard {
 namespace {
 
 int RunDryRun(const std::vector<std::string>& args) {
-    InstallChoices choices;
-    std::string error;
-    if (!ParseInstallChoices(args, choices, error)) {
-        std::cerr << "install: " << error << "\n";
-        return 2;
-    }
     InstallSession session;
-    if (const int code = ApplyInstallChoices(session, choices, false, error)) {
-        std::cerr << "install: " << error << "\n";
+    if (const int code = StartHeadless(args, session, false))
         return code;
-    }
     try {
         session.BuildJobList();
     } catch (const package::PackageError& e) {

@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 #include "shared/Texts.h"
 
+#include <iostream>
+
 namespace wizard {
 
 bool ParseInstallChoices(const std::vector<std::string>& args, InstallChoices& choices,
@@ -92,6 +94,18 @@ int ApplyInstallChoices(InstallSession& session, const InstallChoices& choices,
         return 1;
     }
     return 0;
+}
+
+int StartHeadless(const std::vector<std::string>& args, InstallSession& session,
+                  bool makeDestination) {
+    InstallChoices choices;
+    std::string error;
+    int code = ParseInstallChoices(args, choices, error) ? 0 : 2;
+    if (code == 0)
+        code = ApplyInstallChoices(session, choices, makeDestination, error);
+    if (code != 0)
+        std::cerr << "install: " << error << "\n";
+    return code;
 }
 
 } // namespace wizard

@@ -31,4 +31,9 @@ bool ParseInstallChoices(const std::vector<std::string>& args, InstallChoices& c
 int ApplyInstallChoices(InstallSession& session, const InstallChoices& choices,
                         bool makeDestination, std::string& error);
 
+// ParseInstallChoices and ApplyInstallChoices for a headless command: 0, or the exit code
+// with the reason printed as "install: reason".
+int StartHeadless(const std::vector<std::string>& args, InstallSession& session,
+                  bool makeDestination);
+
 } // namespace wizard

@@ -19,20 +19,12 @@ void RollBack(InstallSession& session) {
 }
 
 int RunSilent(const std::vector<std::string>& args) {
-    InstallChoices choices;
-    std::string error;
-    if (!ParseInstallChoices(args, choices, error)) {
-        std::cerr << "install: " << error << "\n";
-        return 2;
-    }
     InstallSession session;
     session.ShowProgress = [&session] { std::cout << session.ProgressLine << "\n"; };
-    const int code = ApplyInstallChoices(session, choices, true, error);
-    if (code != 0) {
+    if (const int code = StartHeadless(args, session, true)) {
         // The destination folders made for the installation go again.
         session.StartProcess();
         RollBack(session);
-        std::cerr << "install: " << error << "\n";
         return code;
     }
     session.StartProcess();

@@ -12,28 +12,6 @@
 
 using platform::RegistryRoot;
 
-namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    platform::Lines out;
-    std::string err;
-};
-
-RunResult RunInstaller(const std::string& program, const QStringList& args) {
-    QProcess process;
-    process.start(QString::fromStdString(program), args);
-    RunResult result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = platform::SplitLines(process.readAllStandardOutput().toStdString());
-    result.err = process.readAllStandardError().toStdString();
-    return result;
-}
-
-} // namespace
-
 class DryRunTest : public WizardTest {
 protected:
     void SetUp() override {
@@ -78,8 +56,8 @@ protected:
 TEST_F(DryRunTest, PrintsTheJobListAndChangesNothing) {
     const QStringList treeBefore = Tree();
     const RunResult run =
-        RunInstaller(installer, {"--dry-run", "--dest", QString::fromStdString(dest), "--modules",
-                                 "chemprg,MOLEC", "--lang", "ENG", "--doc", "program"});
+        RunProgram(installer, {"--dry-run", "--dest", QString::fromStdString(dest), "--modules",
+                               "chemprg,MOLEC", "--lang", "ENG", "--doc", "program"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string d = dest;
     platform::Lines expected{
@@ -145,7 +123,7 @@ TEST_F(DryRunTest, ChoicesChangeTheList) {
         {{"--modules", ""}, "TotalWeight=0", 2},
     };
     for (const Case& c : cases) {
-        const RunResult run = RunInstaller(
+        const RunResult run = RunProgram(
             installer, QStringList{"--dry-run", "--dest", QString::fromStdString(dest)} + c.args);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_FALSE(run.out.empty());
@@ -158,8 +136,8 @@ TEST_F(DryRunTest, ChoicesChangeTheList) {
     ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
                                      "Personal", "/docs"));
     const RunResult run =
-        RunInstaller(installer, {"--dry-run", "--dest", QString::fromStdString(dest) + "/", "--doc",
-                                 "documents"});
+        RunProgram(installer, {"--dry-run", "--dest", QString::fromStdString(dest) + "/", "--doc",
+                               "documents"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_GE(run.out.size(), 3u);
     EXPECT_EQ(run.out[0], "MAKEDIR|" + dest + "|1->CHEMPRG");
@@ -173,7 +151,7 @@ TEST_F(DryRunTest, BadChoicesAreReported) {
                                  {"--dest"},
                                  {"--colour", "red"}};
     for (const QStringList& args : cases) {
-        const RunResult run = RunInstaller(installer, QStringList{"--dry-run"} + args);
+        const RunResult run = RunProgram(installer, QStringList{"--dry-run"} + args);
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.out.empty());
         EXPECT_FALSE(run.err.empty());

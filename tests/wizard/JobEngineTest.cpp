@@ -32,16 +32,8 @@ bool Contains(const Lines& lines, const std::string& line) {
 class JobEngineTest : public WizardTest {
 protected:
     void SetUp() override {
+        SetSystemFolders(dir.Path("desktop"), dir.Path("menu"), dir.Path("documents"));
         platform::Registry registry;
-        for (const auto& [root, name, folder] :
-             std::initializer_list<std::tuple<RegistryRoot, const char*, const char*>>{
-                 {RegistryRoot::CurrentUser, "Desktop", "desktop"},
-                 {RegistryRoot::CurrentUser, "Programs", "menu"},
-                 {RegistryRoot::CurrentUser, "Personal", "documents"},
-                 {RegistryRoot::LocalMachine, "Common Programs", "menu"},
-                 {RegistryRoot::LocalMachine, "Common Desktop", "desktop"}})
-            ASSERT_TRUE(
-                registry.WriteString(root, platform::ShellFoldersKey, name, dir.Path(folder)));
         ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::CurrentVersionKey,
                                          "ProgramFilesDir", dir.Path("programs")));
         // A product group key another product shares, and the desktop, are there before.

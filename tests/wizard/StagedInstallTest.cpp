@@ -19,27 +19,6 @@
 using platform::RegistryRoot;
 namespace fs = std::filesystem;
 
-namespace {
-
-struct Outcome {
-    int Code = -1;
-    std::string Out, Err;
-};
-
-Outcome Launch(const std::string& program, const QStringList& args) {
-    QProcess process;
-    process.start(QString::fromStdString(program), args);
-    Outcome outcome;
-    if (!process.waitForFinished(120000))
-        return outcome;
-    outcome.Code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.Out = process.readAllStandardOutput().toStdString();
-    outcome.Err = process.readAllStandardError().toStdString();
-    return outcome;
-}
-
-} // namespace
-
 class StagedInstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,16 +28,9 @@ protected:
         // Alone in its folder, as shipped: beside the stage it would take the loose files.
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.Path("media"))));
         ASSERT_TRUE(QFile::copy(staged, QString::fromStdString(Installer())));
+        SetSystemFolders(dir.Path("home/Desktop"), dir.Path("data/applications"),
+                         dir.Path("home/Documents"));
         platform::Registry registry;
-        for (const auto& [root, name, folder] :
-             std::initializer_list<std::tuple<RegistryRoot, const char*, const char*>>{
-                 {RegistryRoot::CurrentUser, "Desktop", "home/Desktop"},
-                 {RegistryRoot::CurrentUser, "Programs", "data/applications"},
-                 {RegistryRoot::CurrentUser, "Personal", "home/Documents"},
-                 {RegistryRoot::LocalMachine, "Common Programs", "data/applications"},
-                 {RegistryRoot::LocalMachine, "Common Desktop", "home/Desktop"}})
-            ASSERT_TRUE(
-                registry.WriteString(root, platform::ShellFoldersKey, name, dir.Path(folder)));
         // What another product of the group and the user have there before.
         ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, "Software\\Tevano\\Other",
                                          "Path", "/opt/other"));
@@ -75,11 +47,12 @@ protected:
 
 TEST_F(StagedInstallTest, SilentInstallThenUninstallLeavesTheMachineAsItWas) {
     const auto before = Snap(dir.Path());
-    const Outcome install =
-        Launch(Installer(),
-               {"--silent", "--dest", QString::fromStdString(Destination()), "--lang", "ENG"});
-    ASSERT_EQ(install.Code, 0) << install.Err;
-    EXPECT_NE(install.Out.find("Installed Tevano Chemistry"), std::string::npos);
+    const RunResult install =
+        RunProgram(Installer(),
+                   {"--silent", "--dest", QString::fromStdString(Destination()), "--lang", "ENG"});
+    ASSERT_EQ(install.exitCode, 0) << install.err;
+    ASSERT_FALSE(install.out.empty());
+    EXPECT_TRUE(install.out.back().starts_with("Installed Tevano Chemistry")) << install.out.back();
 
     const std::string d = Destination();
     struct stat info {};
@@ -132,19 +105,20 @@ TEST_F(StagedInstallTest, SilentInstallThenUninstallLeavesTheMachineAsItWas) {
     if (!validate.isEmpty())
         for (const std::string& file :
              {entry, shortcut, dir.Path("data/applications/Tevano/Tevano Chemistry.desktop")}) {
-            const Outcome valid = Launch(validate.toStdString(), {QString::fromStdString(file)});
-            EXPECT_EQ(valid.Code, 0) << file << "\n" << valid.Out << valid.Err;
+            const RunResult valid =
+                RunProgram(validate.toStdString(), {QString::fromStdString(file)});
+            EXPECT_EQ(valid.exitCode, 0) << file << "\n" << valid.err;
         }
 
     // The installed editor opens and saves an installed sample.
     const std::string sample = d + "/Molecules/alcohols/2-aminoethanol.chem";
     ASSERT_TRUE(platform::FileExists(sample));
-    const Outcome convert =
-        Launch(d + "/TevanoChem", {"--convert", QString::fromStdString(sample)});
-    EXPECT_EQ(convert.Code, 0) << convert.Err;
+    const RunResult convert =
+        RunProgram(d + "/TevanoChem", {"--convert", QString::fromStdString(sample)});
+    EXPECT_EQ(convert.exitCode, 0) << convert.err;
 
-    const Outcome uninstall = Launch(d + "/system/uninstall", {"TevanoChem.ins", "--silent"});
-    ASSERT_EQ(uninstall.Code, 0) << uninstall.Err;
+    const RunResult uninstall = RunProgram(d + "/system/uninstall", {"TevanoChem.ins", "--silent"});
+    ASSERT_EQ(uninstall.exitCode, 0) << uninstall.err;
     EXPECT_EQ(Differences(Snap(dir.Path()), before), std::vector<std::string>());
 }
 
@@ -152,18 +126,18 @@ TEST_F(StagedInstallTest, FailedSilentInstallRollsBack) {
     // A file where the collection's folder goes: the installation stops there.
     dir.Write("opt/Tevano/Molecules", "in the way");
     const auto before = Snap(dir.Path());
-    const Outcome install =
-        Launch(Installer(), {"--silent", "--dest", QString::fromStdString(Destination())});
-    EXPECT_EQ(install.Code, 1);
-    EXPECT_NE(install.Err.find("install: cannot create the folder " + Destination() + "/Molecules"),
+    const RunResult install =
+        RunProgram(Installer(), {"--silent", "--dest", QString::fromStdString(Destination())});
+    EXPECT_EQ(install.exitCode, 1);
+    EXPECT_NE(install.err.find("install: cannot create the folder " + Destination() + "/Molecules"),
               std::string::npos)
-        << install.Err;
+        << install.err;
     EXPECT_EQ(Differences(Snap(dir.Path()), before), std::vector<std::string>());
 
-    const Outcome unknown =
-        Launch(Installer(), {"--silent", "--dest", QString::fromStdString(dir.Path("elsewhere")),
-                             "--modules", "NOPE"});
-    EXPECT_EQ(unknown.Code, 2);
-    EXPECT_NE(unknown.Err.find("NOPE"), std::string::npos);
+    const RunResult unknown = RunProgram(
+        Installer(),
+        {"--silent", "--dest", QString::fromStdString(dir.Path("elsewhere")), "--modules", "NOPE"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("NOPE"), std::string::npos);
     EXPECT_EQ(Differences(Snap(dir.Path()), before), std::vector<std::string>());
 }

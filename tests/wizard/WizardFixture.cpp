@@ -4,10 +4,40 @@
 
 #include "platform/TextFile.h"
 
+#include "platform/Registry.h"
+#include "platform/SystemFolders.h"
+
 #include <QFile>
+#include <QProcess>
 
 #include <filesystem>
 #include <sys/stat.h>
+
+RunResult RunProgram(const std::string& program, const QStringList& args) {
+    QProcess process;
+    process.start(QString::fromStdString(program), args);
+    RunResult result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = platform::SplitLines(process.readAllStandardOutput().toStdString());
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+void SetSystemFolders(const std::string& desktop, const std::string& menu,
+                      const std::string& documents) {
+    using platform::RegistryRoot;
+    platform::Registry registry;
+    for (const auto& [root, name, folder] :
+         std::initializer_list<std::tuple<RegistryRoot, const char*, std::string>>{
+             {RegistryRoot::CurrentUser, "Desktop", desktop},
+             {RegistryRoot::CurrentUser, "Programs", menu},
+             {RegistryRoot::CurrentUser, "Personal", documents},
+             {RegistryRoot::LocalMachine, "Common Programs", menu},
+             {RegistryRoot::LocalMachine, "Common Desktop", desktop}})
+        ASSERT_TRUE(registry.WriteString(root, platform::ShellFoldersKey, name, folder));
+}
 
 Snapshot Snap(const std::string& root) {
     namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <map>
 #include <string>
@@ -22,6 +23,20 @@ using Snapshot = std::map<std::string, std::string>;
 Snapshot Snap(const std::string& root);
 // The paths whose kind, mode or content differ (with the registry's text when it does).
 std::vector<std::string> Differences(const Snapshot& now, const Snapshot& before);
+
+// What a program run gave: its exit code (-1 when it did not end normally), output lines
+// and error output.
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+RunResult RunProgram(const std::string& program, const QStringList& args);
+
+// Points the registry's system folders at folders of the test: the desktop, the start menu
+// (both also for all users, as the superuser installs) and the documents folder.
+void SetSystemFolders(const std::string& desktop, const std::string& menu,
+                      const std::string& documents);
 
 // Points the user's data folder ($XDG_DATA_HOME) into a temporary folder for its life, so
 // desktop files of an installation never reach the user's own.

@@ -19,17 +19,7 @@ void WizardWindowTest::SetUp() {
     platform::Registry registry;
     ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::CurrentVersionKey,
                                      "ProgramFilesDir", ProgramFiles()));
-    ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
-                                     "Desktop", dir.Path("desktop")));
-    ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
-                                     "Programs", dir.Path("menu")));
-    ASSERT_TRUE(registry.WriteString(RegistryRoot::CurrentUser, platform::ShellFoldersKey,
-                                     "Personal", dir.Path("documents")));
-    // Run as the superuser, the installer uses the folders of all users.
-    ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
-                                     "Common Programs", dir.Path("menu")));
-    ASSERT_TRUE(registry.WriteString(RegistryRoot::LocalMachine, platform::ShellFoldersKey,
-                                     "Common Desktop", dir.Path("desktop")));
+    SetSystemFolders(dir.Path("desktop"), dir.Path("menu"), dir.Path("documents"));
     dir.Write("programs/Tevano/keep", "");
     SetMessageResponder([this](const InstallerMessage& message) {
         Messages.push_back(message);
