@@ -1,6 +1,4 @@
-// The progress, final and abort pages drive the job engine in the window: the gauges, the
-// final page, Abort between records with the rollback closing the window, and a record that
-// fails with its message and Abort left to undo it.
+// The progress, final and abort pages drive the job engine: gauges, Abort between records, failed records.
 #include "WizardWindowFixture.h"
 #include "installer/wizard/Gauge.h"
 #include "platform/Paths.h"

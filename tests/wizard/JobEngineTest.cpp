@@ -1,5 +1,4 @@
-// Carrying out the job list, the uninstall record, the rollback after an abort or a failed
-// record, and the uninstall: what each leaves on disk and in the registry.
+// Carrying out the job list, the uninstall record, rollback and uninstall leave the machine as they should.
 #include "WizardFixture.h"
 #include "installer/wizard/InstallSession.h"
 #include "installer/wizard/Uninstall.h"

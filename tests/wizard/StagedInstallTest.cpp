@@ -1,7 +1,4 @@
-// The shipped installer installs the whole product silently (files, registry values, the
-// uninstall record, desktop entries and file types), the installed editor runs, and the
-// installed uninstall program takes everything away again; a failed silent installation
-// rolls back.
+// The shipped installer installs silently, its editor runs, its uninstall removes everything, a failure rolls back.
 #include "WizardFixture.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
