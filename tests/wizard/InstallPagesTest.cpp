@@ -1,4 +1,4 @@
-// The progress, final and abort pages drive the job engine: gauges, Abort between records, failed records.
+// The progress, final and abort pages drive the job engine, with Abort between any records.
 #include "WizardWindowFixture.h"
 #include "installer/wizard/Gauge.h"
 #include "platform/Paths.h"

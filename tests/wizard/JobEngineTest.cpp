@@ -1,4 +1,4 @@
-// Carrying out the job list, the uninstall record, rollback and uninstall leave the machine as they should.
+// Running, recording, rolling back and uninstalling an installation leave the machine right.
 #include "WizardFixture.h"
 #include "installer/wizard/InstallSession.h"
 #include "installer/wizard/Uninstall.h"

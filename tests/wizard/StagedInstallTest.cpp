@@ -1,4 +1,4 @@
-// The shipped installer installs silently, its editor runs, its uninstall removes everything, a failure rolls back.
+// The shipped installer installs silently and its uninstall or rollback restores the machine.
 #include "WizardFixture.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
