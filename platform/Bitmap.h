@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -56,17 +57,26 @@ inline TColor MakeColor(int red, int green, int blue) {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
 
+// In a program that draws, a bitmap's pixels live in a QImage, shared with copies until one
+// of them is written. The picture's side lives in BitmapPicture.cpp, which every program
+// that asks for a picture links; a program that never does (one that only reads and writes
+// files) keeps the pixels in a plain buffer and never loads the graphics library.
 class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(int width, int height) { SetSize(width, height); }
+    TBitmap(const TBitmap& other);
+    TBitmap(TBitmap&& other) noexcept;
+    TBitmap& operator=(const TBitmap& other);
+    TBitmap& operator=(TBitmap&& other) noexcept;
+    ~TBitmap();
 
     // Resizes to width x height (a side of 0 or less empties the bitmap). The content is
     // kept when the size does not change and becomes black otherwise.
     void SetSize(int width, int height);
-    int Width() const { return Image.width(); }
-    int Height() const { return Image.height(); }
-    bool Empty() const { return Image.isNull(); }
+    int Width() const;
+    int Height() const;
+    bool Empty() const { return Width() == 0; }
 
     void Fill(TColor color);
     // Colour of a pixel; 0 outside the bitmap.
@@ -74,14 +84,42 @@ public:
     // Sets one pixel; points outside the bitmap are ignored.
     void SetPixel(int x, int y, TColor color);
     // The bytes of row y: red, green, blue per pixel. Row y must lie inside the bitmap.
-    uint8_t* ScanLine(int y) { return Image.scanLine(y); }
-    const uint8_t* ScanLine(int y) const { return Image.constScanLine(y); }
+    uint8_t* ScanLine(int y) { return WritableBits() + size_t(y) * BytesPerLine(); }
+    const uint8_t* ScanLine(int y) const { return Bits() + size_t(y) * BytesPerLine(); }
 
-    QImage& Picture() { return Image; }
-    const QImage& Picture() const { return Image; }
+    QImage& Picture();
+    const QImage& Picture() const;
+
+    // What the picture side does, filled in by BitmapPicture.cpp.
+    struct TPictureOps {
+        QImage* (*Create)();
+        void (*Destroy)(QImage*);
+        QImage* (*Copy)(const QImage&);
+        void (*Resize)(QImage&, int width, int height);
+        int (*Width)(const QImage&);
+        int (*Height)(const QImage&);
+        size_t (*BytesPerLine)(const QImage&);
+        const uint8_t* (*Bits)(const QImage&);
+        uint8_t* (*WritableBits)(QImage&); // detaches from copies, as a write does
+        void (*Fill)(QImage&, TColor);
+    };
+
+    // The picture side when the program links it; set before main runs.
+    static const TPictureOps* PictureSide;
 
 private:
-    QImage Image;
+    size_t BytesPerLine() const;
+    const uint8_t* Bits() const;
+    uint8_t* WritableBits();
+    void Release();
+
+    // Without a picture: rows of 3 bytes a pixel, each row padded to 4 bytes.
+    int PlainWidth = 0;
+    int PlainHeight = 0;
+    mutable std::unique_ptr<uint8_t[]> Plain;
+    // With one: the picture, which holds the pixels.
+    mutable QImage* Image = nullptr;
+    mutable const TPictureOps* Ops = nullptr;
 };
 
 } // namespace platform
