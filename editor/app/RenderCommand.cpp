@@ -1,8 +1,9 @@
 // --render FILE -o OUT.png [--size WxH] [--angles X,Y,Z] [--mode 1|2]: opens a file as the
 // editor does and writes the picture the main view would show as a PNG file: mode 1 with
 // the legend and the title (the default), mode 2 the molecule alone.
-#include "CommandLine.h"
+#include "DrawingApplication.h"
 
+#include "editor/cli/CommandLine.h"
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
 

@@ -1,10 +1,10 @@
 #include "StartUp.h"
 
 #include "AboutBox.h"
-#include "CommandLine.h"
 #include "MainWindow.h"
 #include "PaintBox.h"
 
+#include "editor/cli/CommandLine.h"
 #include "editor/texts/LanguageTexts.h"
 #include "platform/Paths.h"
 #include "shared/Texts.h"

@@ -1,10 +1,11 @@
 // --thumbnails [--jobs N] FILE...: writes the 100 x 100 JPEG picture of each file beside
 // it, drawn as the editor's thumbnail command draws it. One line per file; the exit code
 // is 0 only when every picture was written.
-#include "CommandLine.h"
-#include "FileJobs.h"
+#include "DrawingApplication.h"
 #include "Thumbnail.h"
 
+#include "editor/cli/CommandLine.h"
+#include "editor/cli/FileJobs.h"
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
 #include "platform/Paths.h"

@@ -1,8 +1,8 @@
 // The headless command line: which parameters are switches, and the staged program's
-// --convert, --info and --thumbnails commands run end to end.
+// --convert, --info and --thumbnails commands run end to end, with the libraries each loads.
 #include "StagedProgram.h"
 
-#include "editor/app/CommandLine.h"
+#include "editor/cli/CommandLine.h"
 
 #include "shared/Texts.h"
 #include "support/TempDir.h"
@@ -210,6 +210,40 @@ TEST(CommandLineTest, InfoPrintsTheSummary) {
     const ProgramRun run = RunProgram({"--info", QString::fromStdString(path)});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, path + ": 35 atoms, 36 wires, title \"thiamine\"\n");
+}
+
+// The commands that only read and write files start without the window and graphics
+// libraries; the drawing commands load the window module from the program's own folder,
+// wherever the program was copied, and say so when it is not there.
+TEST(CommandLineTest, OnlyTheDrawingCommandsLoadTheWindowModule) {
+    TestDir dir;
+    const QString program = QString::fromStdString(dir.Path("TevanoChem"));
+    for (const char* name : {"TevanoChem", "TevanoChemWindow.so"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEVANO_STAGE_DIR "/") + name,
+                                QString::fromStdString(dir.Path(name))))
+            << name;
+    const QString sample = QString::fromStdString(dir.Write("thiamine.chem", Sample()));
+    const std::string module = "calling init: " + dir.Path("TevanoChemWindow.so");
+    struct Case {
+        const char* command;
+        bool drawing;
+    };
+    for (const Case c :
+         {Case{"--convert", false}, Case{"--info", false}, Case{"--thumbnails", true}}) {
+        const ProgramRun run = RunProgram({c.command, sample}, {"LD_DEBUG=libs"}, program);
+        EXPECT_EQ(run.exitCode, 0) << c.command;
+        EXPECT_EQ(run.err.find("libQt6Widgets") != std::string::npos, c.drawing) << c.command;
+        EXPECT_EQ(run.err.find("libQt6Gui") != std::string::npos, c.drawing) << c.command;
+        EXPECT_EQ(run.err.find(module) != std::string::npos, c.drawing) << c.command;
+    }
+
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(dir.Path("TevanoChemWindow.so"))));
+    EXPECT_EQ(RunProgram({"--convert", sample}, {}, program).exitCode, 0);
+    const ProgramRun run = RunProgram({"--thumbnails", sample}, {}, program);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot load the editor window from " + dir.Path("TevanoChemWindow.so")),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(CommandLineTest, UsageErrors) {

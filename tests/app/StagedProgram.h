@@ -9,5 +9,7 @@ struct ProgramRun {
     std::string out, err;
 };
 
-// Runs the staged program in the C locale and waits for it.
-ProgramRun RunProgram(const QStringList& arguments);
+// Runs the staged program (or the given one) in the C locale, with the extra environment
+// variables ("NAME=value"), and waits for it.
+ProgramRun RunProgram(const QStringList& arguments, const QStringList& environment = {},
+                      const QString& program = TEVANO_STAGE_DIR "/TevanoChem");

@@ -12,13 +12,14 @@
 //     static const RegisteredCommand command{
 //         {"--name", "FILE...", "what it does, for the usage text", RunName}};
 //
-// and add the file to the tevano_editor sources in editor/app/CMakeLists.txt. Commands run
-// before any application object exists; one that needs fonts or pictures starts one with
-// StartDrawingApplication.
+// and add the file to the sources of its library: editor/cli for a command that needs no
+// drawing, editor/app for one that draws (fonts, pictures), which the program loads with
+// the window module (WindowModule.h) and names in main.cpp. Commands run before any
+// application object exists; one that draws starts one with StartDrawingApplication
+// (editor/app/DrawingApplication.h).
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ struct Command {
     const char* Switch;    // "--convert"; matched without regard to letter case
     const char* Arguments; // for the usage text: "FILE..."
     const char* Summary;   // for the usage text
+    // Null for a command the program only names: it runs in the window module.
     int (*Run)(const CommandParameters& parameters);
 };
 
@@ -51,11 +53,6 @@ const Command* FindCommand(const std::vector<std::string>& parameters);
 
 // Runs a command with the parameters split into files and the remaining switches.
 int RunCommand(const Command& command, const std::vector<std::string>& parameters);
-
-class QGuiApplication;
-// The application object a drawing command needs for fonts and picture formats; it draws
-// off-screen when there is no display.
-std::unique_ptr<QGuiApplication> StartDrawingApplication();
 
 // Usage text listing every registered command.
 void PrintUsage(std::ostream& out);

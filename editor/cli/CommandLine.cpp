@@ -2,7 +2,6 @@
 
 #include "shared/Texts.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
 
@@ -52,17 +51,6 @@ int RunCommand(const Command& command, const std::vector<std::string>& parameter
         split.Ordered.push_back(parameter);
     }
     return command.Run(split);
-}
-
-std::unique_ptr<QGuiApplication> StartDrawingApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application keeps the count and the arguments for its whole life.
-    static int argc = 1;
-    static char name[] = "TevanoChem";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 void PrintUsage(std::ostream& out) {
