@@ -13,13 +13,19 @@ namespace {
 constexpr int RenderSide = 120;
 const QRect PictureSquare(7, 10, 100, 100);
 constexpr int JpegQuality = 75;
+// The resolution written into the file: 96 dots per inch, whatever screen (if any) the
+// program runs on.
+constexpr int DotsPerMeter = 3780;
 
 } // namespace
 
 QImage DrawThumbnail(TMolekula& molecule) {
     platform::TBitmap render(RenderSide, RenderSide);
     molecule.Draw(render, 2, 0, 0, 0);
-    return render.Picture().copy(PictureSquare);
+    QImage picture = render.Picture().copy(PictureSquare);
+    picture.setDotsPerMeterX(DotsPerMeter);
+    picture.setDotsPerMeterY(DotsPerMeter);
+    return picture;
 }
 
 std::string ThumbnailFileName(const std::string& source) {

@@ -1,7 +1,6 @@
 // --thumbnails [--jobs N] FILE...: writes the 100 x 100 JPEG picture of each file beside
 // it, drawn as the editor's thumbnail command draws it. One line per file; the exit code
 // is 0 only when every picture was written.
-#include "DrawingApplication.h"
 #include "Thumbnail.h"
 
 #include "editor/cli/CommandLine.h"
@@ -9,8 +8,6 @@
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
 #include "platform/Paths.h"
-
-#include <QGuiApplication>
 
 namespace {
 
@@ -39,8 +36,8 @@ int RunThumbnails(const CommandParameters& parameters) {
     const auto jobs = ReadFileJobs(parameters, "--thumbnails");
     if (!jobs)
         return 2;
-    // Fonts and picture formats need the application object, on this thread.
-    const auto application = StartDrawingApplication();
+    // No application object: a thumbnail draws no text, so the fonts it would set up (a
+    // large share of a short run) are not needed, and picture formats load without one.
     // The element definitions beside the program, as the editor's window reads them.
     TMolekula model;
     model.LoadElements(platform::ChangeFileExt(platform::ProgramFilePath(), ".def"));
