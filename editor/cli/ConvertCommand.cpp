@@ -30,6 +30,10 @@ int RunConvert(const CommandParameters& parameters) {
     // freed: memory one stage of a conversion frees (the importer's document) is reused
     // by the next (the saved lines) instead of being returned to the system and faulted
     // in again page by page.
+    // Small blocks freed go straight back into the free lists rather than waiting in the
+    // fast bins: a conversion frees many small blocks (the importer's document) before it
+    // asks for large ones, and sorting the fast bins out then costs more than it saves.
+    mallopt(M_MXFAST, 0);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
