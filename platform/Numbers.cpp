@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -169,9 +170,10 @@ void WriteDigits(char* end, uint64_t v, int n) {
         *--end = char('0' + v % 10);
 }
 
-// The value rounded to 15 significant digits: the digits and the decimal exponent of the
-// first one. False when ScaledRound cannot settle it; the caller then asks the library.
-bool FifteenDigits(double value, char (&digits)[24], int& exponent) {
+// The value rounded to 15 significant digits: the digits without trailing zeros, their
+// count, and the decimal exponent of the first one. False when ScaledRound cannot settle
+// it; the caller then asks the library.
+bool FifteenDigits(double value, char (&digits)[24], size_t& count, int& exponent) {
     constexpr uint64_t Low = 100000000000000ull, High = 1000000000000000ull;
     // 2^binary <= |value| < 2^(binary + 1) for normal values, so the decimal exponent is
     // this estimate or one more (the loop below settles it, also for subnormal values).
@@ -186,7 +188,16 @@ bool FifteenDigits(double value, char (&digits)[24], int& exponent) {
         } else if (scaled < Low) {
             --exponent;
         } else {
-            WriteDigits(digits + 15, scaled, 15);
+            // Most values have few significant digits: dropping the trailing zeros from the
+            // number first leaves fewer digits to write.
+            count = 15;
+            for (const auto& [power, digitCount] :
+                 {std::pair{100000000ull, 8}, {10000ull, 4}, {100ull, 2}, {10ull, 1}})
+                if (scaled % power == 0) {
+                    scaled /= power;
+                    count -= size_t(digitCount);
+                }
+            WriteDigits(digits + count, scaled, int(count));
             return true;
         }
     }
@@ -302,7 +313,7 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
     char digits[24];
     size_t count = 0;
     int exponent = 0;
-    if (!FifteenDigits(value, digits, exponent)) {
+    if (!FifteenDigits(value, digits, count, exponent)) {
         // The significant digits and the decimal exponent of the value rounded to 15
         // digits. The shortest text that reads back as the value is that rounding whenever
         // it has no more than 15 digits; otherwise round explicitly.
@@ -318,40 +329,41 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
         for (const char* c = buf; c < e; ++c)
             if (IsDigit(*c))
                 digits[count++] = *c;
-    } else {
-        count = 15;
     }
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
+    // Written into a buffer and appended once: this runs for every coordinate of a saved
+    // document. The longest text is a sign, 15 digits, the separator and "E-308".
+    char text[32];
+    char* p = text;
     if (value < 0)
-        out += '-';
+        *p++ = '-';
     if (exponent < -4 || exponent >= 15) {
-        out += digits[0];
+        *p++ = digits[0];
         if (count > 1) {
-            out += decimalSeparator;
-            out.append(digits + 1, count - 1);
+            *p++ = decimalSeparator;
+            p = std::copy(digits + 1, digits + count, p);
         }
-        char expText[16];
-        std::snprintf(expText, sizeof expText, "E%s%03d", exponent < 0 ? "-" : "",
-                      std::abs(exponent));
-        out += expText;
+        p += std::snprintf(p, size_t(text + sizeof text - p), "E%s%03d", exponent < 0 ? "-" : "",
+                           std::abs(exponent));
     } else if (exponent < 0) {
-        out += '0';
-        out += decimalSeparator;
-        out.append(size_t(-exponent - 1), '0');
-        out.append(digits, count);
+        *p++ = '0';
+        *p++ = decimalSeparator;
+        p = std::fill_n(p, -exponent - 1, '0');
+        p = std::copy(digits, digits + count, p);
     } else {
         const size_t intDigits = size_t(exponent) + 1;
         if (count <= intDigits) {
-            out.append(digits, count);
-            out.append(intDigits - count, '0');
+            p = std::copy(digits, digits + count, p);
+            p = std::fill_n(p, intDigits - count, '0');
         } else {
-            out.append(digits, intDigits);
-            out += decimalSeparator;
-            out.append(digits + intDigits, count - intDigits);
+            p = std::copy(digits, digits + intDigits, p);
+            *p++ = decimalSeparator;
+            p = std::copy(digits + intDigits, digits + count, p);
         }
     }
+    out.append(text, p);
 }
 
 std::string FormatGeneral(double value, char decimalSeparator) {

@@ -1,7 +1,9 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -99,6 +101,28 @@ TEST(FormatGeneral, WrittenTextsReadBackExactly) {
         double back = 0;
         ASSERT_TRUE(ParseNumber(FormatGeneral(v, ','), back));
         EXPECT_DOUBLE_EQ(back, v);
+    }
+}
+
+// Between 1E-4 and 1E15 the text is the C library's %.15G: values with any number of
+// significant digits (trailing zeros are dropped on a separate path) and of both signs.
+TEST(FormatGeneral, FixedTextsMatchTheCLibrary) {
+    uint64_t state = 42;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // A whole number of 1 to 17 digits over a power of ten: the nearest double to a
+        // decimal of that many digits.
+        const uint64_t whole = next() % uint64_t(std::pow(10.0, 1 + int(next() % 17)));
+        const double v = (next() % 2 ? -1.0 : 1.0) * double(whole) / std::pow(10.0, next() % 23);
+        if (std::abs(v) < 1e-4 || std::abs(v) >= 1e15)
+            continue;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.15G", v);
+        std::replace(expected, expected + sizeof expected, ',', '.'); // whatever the locale
+        ASSERT_EQ(FormatGeneral(v, '.'), expected) << whole;
     }
 }
 
