@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 namespace platform {
 
@@ -170,6 +169,15 @@ void WriteDigits(char* end, uint64_t v, int n) {
         *--end = char('0' + v % 10);
 }
 
+// Divides out Power = 10^Zeros when it divides the number; a constant divisor, so the
+// compiler multiplies instead of dividing.
+template <uint64_t Power, size_t Zeros> void DropZeros(uint64_t& number, size_t& digits) {
+    if (number % Power == 0) {
+        number /= Power;
+        digits -= Zeros;
+    }
+}
+
 // The value rounded to 15 significant digits: the digits without trailing zeros, their
 // count, and the decimal exponent of the first one. False when ScaledRound cannot settle
 // it; the caller then asks the library.
@@ -191,12 +199,10 @@ bool FifteenDigits(double value, char (&digits)[24], size_t& count, int& exponen
             // Most values have few significant digits: dropping the trailing zeros from the
             // number first leaves fewer digits to write.
             count = 15;
-            for (const auto& [power, digitCount] :
-                 {std::pair{100000000ull, 8}, {10000ull, 4}, {100ull, 2}, {10ull, 1}})
-                if (scaled % power == 0) {
-                    scaled /= power;
-                    count -= size_t(digitCount);
-                }
+            DropZeros<100000000, 8>(scaled, count);
+            DropZeros<10000, 4>(scaled, count);
+            DropZeros<100, 2>(scaled, count);
+            DropZeros<10, 1>(scaled, count);
             WriteDigits(digits + count, scaled, int(count));
             return true;
         }
