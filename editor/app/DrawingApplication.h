@@ -1,5 +1,4 @@
-// The application object the drawing commands (--thumbnails, --render) need for fonts and
-// picture formats.
+// The application object a command that draws text (--render) needs for its fonts.
 #pragma once
 
 #include <memory>

@@ -13,10 +13,10 @@
 //         {"--name", "FILE...", "what it does, for the usage text", RunName}};
 //
 // and add the file to the sources of its library: editor/cli for a command that needs no
-// drawing, editor/app for one that draws (fonts, pictures), which the program loads with
-// the window module (WindowModule.h) and names in main.cpp. Commands run before any
-// application object exists; one that draws starts one with StartDrawingApplication
-// (editor/app/DrawingApplication.h).
+// drawing, editor/app for one that draws, which the program loads with the window module
+// (WindowModule.h) and names in main.cpp. Commands run before any application object
+// exists; one that draws text needs one for the fonts and starts it with
+// StartDrawingApplication (editor/app/DrawingApplication.h).
 #pragma once
 
 #include <iosfwd>
