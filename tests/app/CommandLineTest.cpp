@@ -237,6 +237,10 @@ TEST(CommandLineTest, OnlyTheDrawingCommandsLoadTheWindowModule) {
         EXPECT_EQ(run.err.find(module) != std::string::npos, c.drawing) << c.command;
     }
 
+    // The first switch that names a command picks it, wherever that command runs.
+    EXPECT_EQ(RunProgram({"--thumbnails", "--convert", sample}, {}, program).out,
+              "thumbnail " + sample.toStdString() + " -> " + dir.Path("thiamine.jpg") + "\n");
+
     ASSERT_TRUE(QFile::remove(QString::fromStdString(dir.Path("TevanoChemWindow.so"))));
     EXPECT_EQ(RunProgram({"--convert", sample}, {}, program).exitCode, 0);
     const ProgramRun run = RunProgram({"--thumbnails", sample}, {}, program);
