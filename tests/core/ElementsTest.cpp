@@ -2,6 +2,7 @@
 #include "editor/core/Molekula.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 TEST(Elements, BuiltInTable) {
@@ -134,6 +135,19 @@ TEST(LoadElements, OverridesNamedEntriesOnly) {
     EXPECT_EQ(m.Elements[12].Color, 0);
     EXPECT_EQ(m.Elements[12].Size, 0);
     EXPECT_EQ(m.Elements[1].Color, 0xFFFFFF); // not named: unchanged
+}
+
+// The shipped file only explains the format: loading it must leave the built-in table.
+TEST(LoadElements, ShippedFileKeepsTheBuiltInTable) {
+    const std::string shipped = TEVANO_STAGE_DIR "/TevanoChem.def";
+    ASSERT_TRUE(std::filesystem::is_regular_file(shipped)) << shipped;
+    TMolekula builtIn, loaded;
+    loaded.LoadElements(shipped);
+    for (int z = 1; z <= ElementCount; ++z) {
+        EXPECT_EQ(loaded.Elements[z].Symbol, builtIn.Elements[z].Symbol) << z;
+        EXPECT_EQ(loaded.Elements[z].Color, builtIn.Elements[z].Color) << z;
+        EXPECT_EQ(loaded.Elements[z].Size, builtIn.Elements[z].Size) << z;
+    }
 }
 
 TEST(LoadElements, MissingFileChangesNothing) {

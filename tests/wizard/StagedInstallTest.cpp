@@ -107,12 +107,20 @@ TEST_F(StagedInstallTest, SilentInstallThenUninstallLeavesTheMachineAsItWas) {
             EXPECT_EQ(valid.exitCode, 0) << file << "\n" << valid.err;
         }
 
-    // The installed editor opens and saves an installed sample.
+    // The installed editor opens and saves an installed sample, and draws with its window
+    // module; its element definitions and own sample came along.
     const std::string sample = d + "/Molecules/alcohols/2-aminoethanol.chem";
     ASSERT_TRUE(platform::FileExists(sample));
     const RunResult convert =
         RunProgram(d + "/TevanoChem", {"--convert", QString::fromStdString(sample)});
     EXPECT_EQ(convert.exitCode, 0) << convert.err;
+    const RunResult thumbnail =
+        RunProgram(d + "/TevanoChem", {"--thumbnails", QString::fromStdString(sample)});
+    EXPECT_EQ(thumbnail.exitCode, 0) << thumbnail.err;
+    // The picture is the user's own file, which an uninstall leaves.
+    EXPECT_TRUE(std::filesystem::remove(d + "/Molecules/alcohols/2-aminoethanol.jpg"));
+    EXPECT_TRUE(platform::FileExists(d + "/TevanoChem.def"));
+    EXPECT_TRUE(platform::FileExists(d + "/samples/thiamine.chem"));
 
     const RunResult uninstall = RunProgram(d + "/system/uninstall", {"TevanoChem.ins", "--silent"});
     ASSERT_EQ(uninstall.exitCode, 0) << uninstall.err;
