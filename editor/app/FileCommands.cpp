@@ -48,6 +48,7 @@ bool TFormTevanoChemistry::OpenFile(const std::string& name) {
     btnPlay->setChecked(false);
     if (name.empty()) {
         ::OpenFile(*Molekula, Document, name);
+        History.Clear();
         UpdateCaption();
         RedrawViews(ViewAll);
         return true;
@@ -57,6 +58,7 @@ bool TFormTevanoChemistry::OpenFile(const std::string& name) {
         FileMessage(GetText("122", "Loading error"), "103", "Error", MsgOk | MsgIconWarning);
         return false;
     }
+    History.Clear();
     btnMoveClick();
     RedrawViews(ViewAll);
     ReferenceAngles = {Molekula->AngleX, Molekula->AngleY, Molekula->AngleZ};
@@ -88,6 +90,7 @@ bool TFormTevanoChemistry::SaveFile(const std::string& name) {
         return false;
     }
     if (saved) {
+        History.MarkSaved();
         UpdateCaption();
     } else {
         FileMessage(GetText("123", "File saving failed."), "103", "Error", MsgOk | MsgIconError);

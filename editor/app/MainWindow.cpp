@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +64,7 @@ TFormTevanoChemistry::TFormTevanoChemistry(const TWindowSetup& setup, QWidget* p
     Molekula->SetBackColor(0);
     CreateControls();
     CreateToolbar();
+    InstallInputHandlers();
 
     InteractionMode() = TInteractionMode::Rotate;
     StatusBar->SetPanelText(1, "");
@@ -140,8 +140,6 @@ void TFormTevanoChemistry::CreateControls() {
         paneBoxes[i]->setCursor(Qt::PointingHandCursor);
         paneBoxes[i]->parentWidget()->installEventFilter(this);
     }
-    for (TPaintBox* box : {pb, pbFront, pbSide, pbBottom})
-        box->installEventFilter(this); // presses and double-clicks
 
     Splitter1->addWidget(PanelWork);
     Splitter1->addWidget(ppView);
@@ -259,7 +257,9 @@ void TFormTevanoChemistry::ShowTitleEditor() {
 
 void TFormTevanoChemistry::EditTitleKeyPress(int key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        TEditStep step(*Molekula);
         Molekula->SetTitle(platform::EncodeText(EditTitle->text(), platform::DisplayCharset()));
+        RecordChange(std::move(step));
         EditTitle->hide();
         RedrawViews(ViewMain);
         SetModified(true);
@@ -286,12 +286,6 @@ bool TFormTevanoChemistry::eventFilter(QObject* watched, QEvent* event) {
             PaneResize(2);
         else if (watched == Panel1)
             LayOutToolbar();
-    } else if (event->type() == QEvent::MouseButtonPress && watched == pb) {
-        const QPointF at = static_cast<QMouseEvent*>(event)->position();
-        DownPoint = {int32_t(at.x()), int32_t(at.y())};
-    } else if (event->type() == QEvent::MouseButtonDblClick &&
-               (watched == pb || watched == pbFront || watched == pbSide || watched == pbBottom)) {
-        pbDblClick(); // then it goes on as the press it also is
     } else if (watched == EditTitle) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

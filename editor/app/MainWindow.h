@@ -7,14 +7,18 @@
 // what they serve: Toolbar.cpp (building the bar and its enabled states), LanguageMenu.cpp
 // (the language button and its menu), Views.cpp (redraw, panes, resizing, auto-rotation),
 // FileCommands.cpp (open, save, new, drop), BatchCommands.cpp (batch conversion and
-// thumbnails), EditCommands.cpp (the editing dialogs) and MainWindow.cpp (construction,
-// caption, modified state, deferred refresh, closing).
+// thumbnails), EditCommands.cpp (the editing dialogs), CanvasInput.cpp (mouse on the main
+// view and the panes), KeyCommands.cpp (the window's keys), DeleteCommand.cpp,
+// HistoryCommands.cpp (undo and redo), InputEvents.cpp (routing the toolkit's mouse and key
+// events to those handlers) and MainWindow.cpp (construction, caption, modified state,
+// deferred refresh, closing).
 #pragma once
 
 #include "InteractionMode.h"
 #include "StartUp.h"
 
 #include "editor/core/DrawInputs.h"
+#include "editor/core/EditHistory.h"
 #include "editor/core/Molekula.h"
 #include "editor/files/Document.h"
 #include "editor/texts/LanguageList.h"
@@ -23,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -129,7 +134,28 @@ public:
     // A double-click on the main view or a pane: in select mode, the dialog of the single
     // selected atom or wire.
     void pbDblClick();
-    TPoint DownPoint; // the last press on the main view
+
+    // --- Canvas, keys, delete, undo ------------------------------------------------------
+    // What a drag on the main view does.
+    enum class TDragKind { None, Rotate, Spin, BallSize };
+    TDragKind DragKind = TDragKind::None;
+    QPoint DownPoint, ClickPoint, DragPoint; // presses and drag position on the main view
+    bool SpaceRotate = false;                // rotate mode lasts while the space bar is held
+    TEditHistory History;                    // the molecule's changes since it was opened
+    void pbMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void pbMouseMove(int x, int y);
+    void pbMouseUp();
+    void pbClick();
+    void pbFrontMouseDown(Qt::KeyboardModifiers shift, int x, int y);
+    void pbSideMouseDown(Qt::KeyboardModifiers shift, int x, int y);
+    void pbBottomMouseDown(Qt::KeyboardModifiers shift, int x, int y);
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormKeyUp(int key);
+    void btnDeleteClick();
+    void Undo();
+    void Redo();
+    // Keeps a change in the undo history; the step was made before the change.
+    void RecordChange(TEditStep step);
 
     // --- Controls (object names as below) ------------------------------------------------
     QWidget* Panel1;
@@ -190,6 +216,21 @@ private:
     void DrawPaneLabels(int pane, const std::string& caption);
     void UpdateAngleReadout();
     void StatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
+
+    // Routes mouse events of the four views and the window's keys to their handlers.
+    void InstallInputHandlers();
+    // Selects what lies under a point of the last projection (keep: Ctrl held).
+    void SelectAt(int x, int y, bool keep);
+    // Projects the atoms for a pane, so that hit tests work on its positions.
+    void ProjectPane(int pane);
+    void PaneMouseDown(int pane, Qt::KeyboardModifiers shift, int x, int y);
+    // Moves the selected atoms by steps of a tenth of a stored unit, as one change.
+    void Nudge(double dx, double dy, double dz);
+    // The title's size in its font as the main view draws it.
+    QSize TitleSize() const;
+    // After undo or redo: the views, the modified mark and the delete button.
+    void ShowHistoryMove();
+    std::optional<TEditStep> SliderStep; // the ball-size drag under way
 
     std::unique_ptr<TMolekula> Molekula;
     std::array<TBitmap, 3> PaneBitmaps;

@@ -98,6 +98,7 @@ void TFormTevanoChemistry::CreateToolbar() {
     connect(btnAddAtom, &QToolButton::clicked, this, &TFormTevanoChemistry::btnAddAtomClick);
     connect(btnAddWire, &QToolButton::clicked, this, &TFormTevanoChemistry::btnAddWireClick);
     connect(btnNormalize, &QToolButton::clicked, this, &TFormTevanoChemistry::btnNormalizeClick);
+    connect(btnDelete, &QToolButton::clicked, this, &TFormTevanoChemistry::btnDeleteClick);
     connect(btnShowAtoms, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowAtomsClick);
     connect(btnShowWires, &QToolButton::clicked, this, &TFormTevanoChemistry::btnShowWiresClick);
     connect(btnGoOrig, &QToolButton::clicked, this, &TFormTevanoChemistry::btnGoOrigClick);

@@ -79,6 +79,11 @@ void TFormTevanoChemistry::RedrawViews(uint8_t flags) {
     }
 }
 
+void TFormTevanoChemistry::ProjectPane(int pane) {
+    const PaneView& view = Panes[pane];
+    Molekula->Draw(PaneBitmaps[size_t(pane)], 0, view.AngleX, view.AngleY, view.AngleZ);
+}
+
 void TFormTevanoChemistry::DrawPaneLabels(int pane, const std::string& caption) {
     TBitmap& bitmap = PaneBitmaps[size_t(pane)];
     const PaneView& view = Panes[pane];
@@ -146,7 +151,11 @@ void TFormTevanoChemistry::PaneResize(int pane) {
 }
 
 void TFormTevanoChemistry::btnNormalizeClick() {
+    // Centring moves every atom: a change, kept as the one offset it applies.
+    TEditStep step(*Molekula);
+    step.NoteTranslation(*Molekula);
     Molekula->FitToView();
+    RecordChange(std::move(step));
     RedrawViews(ViewAll);
 }
 
