@@ -4,8 +4,9 @@
 //
 // A click is a left press and release on the main view, the release inside it; it is
 // reported before the release itself, and the second press of a double-click makes
-// none. A double-click on any view is reported before its press. Keys reach the window's handler once: through the title editor while that has
-// the focus (the editor then still gets the key), through the window otherwise.
+// none. A double-click on any view is reported before its press. Keys reach the window's
+// handler once: through the title editor while that is open (the editor then still gets
+// the key), through the window otherwise.
 // Auto-repeat releases are dropped, so holding the space bar is one press and one
 // release.
 #include "MainWindow.h"
@@ -43,8 +44,9 @@ protected:
 
 private:
     void Key(QObject* watched, QKeyEvent* event) {
-        // A key the title editor ignores goes on to the window: it was handled already.
-        if (watched == &Window && Window.EditTitle->hasFocus())
+        // While the title editor is open it has the keys, and one it ignores goes on to
+        // the window: that one was handled already.
+        if (watched == &Window && Window.EditTitle->isVisible())
             return;
         if (event->type() == QEvent::KeyPress)
             Window.FormKeyDown(event->key(), event->modifiers());
