@@ -20,4 +20,7 @@ struct TDrawScratch {
     std::vector<uint64_t> Spare;  // the sort's second list
     std::vector<uint32_t> Counts; // the sort's counts per depth
     TCoverage Coverage;           // pixels taken by nearer balls
+    // The pixels of the selection ring of each ball radius, relative to the ball's
+    // top-left corner, row by row; made when a radius is first needed.
+    std::vector<std::vector<platform::TPoint>> Rings;
 };

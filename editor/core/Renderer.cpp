@@ -180,27 +180,33 @@ void TMolekula::DrawBalls(TBitmap& target, const TViewFrame& frame, double divis
     }
 }
 
-// A dotted white circle inscribed in the ball's sprite, on the pixels still free.
+// A dotted white circle inscribed in the ball's sprite, on the pixels still free. The
+// circle of a radius is drawn once and its pixels kept: a selection of many atoms has
+// only a few different radii.
 void TMolekula::DrawSelectionRing(TBitmap& target, int64_t left, int64_t top, int t) {
-    Sprite.SetSize(2 * t, 2 * t);
-    Sprite.Fill(0);
-    {
-        TCanvas canvas(Sprite);
-        canvas.SetPen(White, 1, TPenStyle::Dot);
-        canvas.EllipseOutline({0, 0, 2 * t, 2 * t});
-    }
-    for (int y = 0; y < 2 * t; ++y) {
-        const int64_t by = top + y;
-        if (by < 0 || by >= target.Height())
-            continue;
-        for (int x = 0; x < 2 * t; ++x) {
-            const int64_t bx = left + x;
-            if (bx < 0 || bx >= target.Width() || Sprite.Pixel(x, y) != White ||
-                Scratch.Coverage.Taken(int(bx), int(by)))
-                continue;
-            target.SetPixel(int(bx), int(by), White);
-            Scratch.Coverage.Take(int(bx), int(by));
+    if (Scratch.Rings.size() <= size_t(t))
+        Scratch.Rings.resize(size_t(t) + 1);
+    std::vector<TPoint>& ring = Scratch.Rings[size_t(t)];
+    if (ring.empty()) {
+        Sprite.SetSize(2 * t, 2 * t);
+        Sprite.Fill(0);
+        {
+            TCanvas canvas(Sprite);
+            canvas.SetPen(White, 1, TPenStyle::Dot);
+            canvas.EllipseOutline({0, 0, 2 * t, 2 * t});
         }
+        for (int y = 0; y < 2 * t; ++y)
+            for (int x = 0; x < 2 * t; ++x)
+                if (Sprite.Pixel(x, y) == White)
+                    ring.push_back({x, y});
+    }
+    for (const TPoint p : ring) {
+        const int64_t bx = left + p.X, by = top + p.Y;
+        if (by < 0 || by >= target.Height() || bx < 0 || bx >= target.Width() ||
+            Scratch.Coverage.Taken(int(bx), int(by)))
+            continue;
+        target.SetPixel(int(bx), int(by), White);
+        Scratch.Coverage.Take(int(bx), int(by));
     }
 }
 
