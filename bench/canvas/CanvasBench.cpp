@@ -6,6 +6,7 @@
 //   - the heap that 100 undo steps of single-atom nudges hold (glibc's count of bytes in
 //     use, before and after), beside the heap of the molecule itself.
 // Times are medians of many runs, as processor time of the thread and as wall time.
+#include "bench/Measuring.h"
 #include "editor/app/MainWindow.h"
 #include "editor/app/PaintBox.h"
 
@@ -26,19 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Runs = 60;
 
-std::string CorpusFile(const std::string& name) {
-    const QByteArray corpus = qgetenv("TEVANO_CORPUS");
-    const std::string root = corpus.isEmpty() ? std::string(TEVANO_SOURCE_DIR "/../shared/corpus")
-                                              : corpus.toStdString();
-    return root + "/pdb/" + name;
-}
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
@@ -47,9 +35,9 @@ struct Timing {
     std::vector<double> Cpu, Wall;
     template <typename F> void Measure(F&& f) {
         const auto wall = Clock::now();
-        const double cpu = ThreadCpuMs();
+        const double cpu = bench::ThreadCpuMs();
         f();
-        Cpu.push_back(ThreadCpuMs() - cpu);
+        Cpu.push_back(bench::ThreadCpuMs() - cpu);
         Wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - wall).count());
     }
     static double Median(std::vector<double> v) {
@@ -155,7 +143,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const std::string path = CorpusFile("2btv_large.pdb");
+    const std::string path = bench::CorpusFile("pdb", "2btv_large.pdb");
     if (!QFileInfo::exists(QString::fromStdString(path))) {
         std::printf("skipped: %s is not there\n", path.c_str());
         return 0;

@@ -5,6 +5,7 @@
 //   view_dump FILE...            prints the digests
 //   view_dump --time FILE [FLAGS [FRAMES]]  times RedrawViews of each view alone and of all
 //                                           four, or with the given flags
+#include "bench/Measuring.h"
 #include "editor/app/MainWindow.h"
 
 #include <QApplication>
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 QByteArray Digest(TFormTevanoChemistry& window) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -140,9 +135,9 @@ void Time(const std::string& file, const std::vector<uint8_t>& flagList, int fra
         for (int frame = 0; frame < frames; ++frame) {
             m.SetAngleX(frame * 3.0);
             m.SetAngleY(frame * 5.0);
-            const double c = ThreadCpuMs();
+            const double c = bench::ThreadCpuMs();
             TimedRedraw(window, flags);
-            cpu.push_back(ThreadCpuMs() - c);
+            cpu.push_back(bench::ThreadCpuMs() - c);
         }
         std::sort(cpu.begin(), cpu.end());
         std::printf("RedrawViews(%3d): median %.2f ms cpu\n", flags, cpu[cpu.size() / 2]);

@@ -4,6 +4,7 @@
 // tick draws) and of all four views; median and worst of each. Then starts the staged
 // program with 4hhb on its command line and times process start to the first painted
 // main view (best and median of five runs).
+#include "bench/Measuring.h"
 #include "editor/app/MainWindow.h"
 
 #include <QApplication>
@@ -22,23 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Frames = 200;
 
-std::string CorpusFile(const std::string& name) {
-    const QByteArray corpus = qgetenv("TEVANO_CORPUS");
-    const std::string root = corpus.isEmpty() ? std::string(TEVANO_SOURCE_DIR "/../shared/corpus")
-                                              : corpus.toStdString();
-    return root + "/pdb/" + name;
-}
-
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// Processor time of this thread: on a busy machine the wall clock also counts the time
-// other programs ran.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 struct Stats {
@@ -51,7 +37,7 @@ Stats Summarise(std::vector<double> times) {
 }
 
 void BenchRedraws(const std::string& name) {
-    const std::string path = CorpusFile(name);
+    const std::string path = bench::CorpusFile("pdb", name);
     if (!QFileInfo::exists(QString::fromStdString(path))) {
         std::printf("%-16s skipped: %s is not there\n", name.c_str(), path.c_str());
         return;
@@ -64,9 +50,9 @@ void BenchRedraws(const std::string& name) {
     TMolekula& m = window.Molecule();
 
     const auto start = Clock::now();
-    const double startCpu = ThreadCpuMs();
+    const double startCpu = bench::ThreadCpuMs();
     window.RedrawViews(ViewAll);
-    const double fullCpu = ThreadCpuMs() - startCpu;
+    const double fullCpu = bench::ThreadCpuMs() - startCpu;
     const double full = Ms(Clock::now() - start);
     std::printf("%-16s %6d atoms, view %dx%d: one full redraw %.1f ms cpu, %.1f ms wall\n",
                 name.c_str(), m.AtomCount(), m.ViewWidth(), m.ViewHeight(), fullCpu, full);
@@ -78,9 +64,9 @@ void BenchRedraws(const std::string& name) {
             m.SetAngleY(std::round(std::sin(frame * 0.02 + 0.785) * 180));
             m.SetAngleZ(std::round(std::cos(frame * 0.004) * 180));
             const auto t = Clock::now();
-            const double c = ThreadCpuMs();
+            const double c = bench::ThreadCpuMs();
             window.RedrawViews(flags);
-            cpu.push_back(ThreadCpuMs() - c);
+            cpu.push_back(bench::ThreadCpuMs() - c);
             wall.push_back(Ms(Clock::now() - t));
         }
         const Stats byCpu = Summarise(cpu);
@@ -92,7 +78,7 @@ void BenchRedraws(const std::string& name) {
 }
 
 void BenchFirstPaint(const std::string& name) {
-    const std::string path = CorpusFile(name);
+    const std::string path = bench::CorpusFile("pdb", name);
     if (!QFileInfo::exists(QString::fromStdString(path))) {
         std::printf("start-up         skipped: %s is not there\n", path.c_str());
         return;

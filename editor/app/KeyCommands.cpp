@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <utility>
 
 void TFormTevanoChemistry::Nudge(double dx, double dy, double dz) {
     TEditStep step(*Molekula);
@@ -76,23 +77,19 @@ void TFormTevanoChemistry::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
             ending = true;
         break;
     case Qt::Key_N:
-        if (btnNew->isEnabled() && !editing)
-            btnNewClick();
-        else
-            ending = true;
-        break;
     case Qt::Key_O:
-        if (!editing && btnOpen->isEnabled())
-            btnOpenClick();
+    case Qt::Key_S: {
+        // New, Open and Save, while their buttons are enabled.
+        const auto [button, command] =
+            key == Qt::Key_N   ? std::pair{btnNew, &TFormTevanoChemistry::btnNewClick}
+            : key == Qt::Key_O ? std::pair{btnOpen, &TFormTevanoChemistry::btnOpenClick}
+                               : std::pair{btnSave, &TFormTevanoChemistry::btnSaveClick};
+        if (button->isEnabled() && !editing)
+            (this->*command)();
         else
             ending = true;
         break;
-    case Qt::Key_S:
-        if (btnSave->isEnabled() && !editing)
-            btnSaveClick();
-        else
-            ending = true;
-        break;
+    }
     default:
         break;
     }

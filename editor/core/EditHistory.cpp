@@ -44,6 +44,15 @@ void SetSlotCount(TMolekula& m, int32_t count) {
         m.Atoms.pop_back();
 }
 
+// Sorts by a key, keeping only the first item of each key (in the order given).
+template <typename T, typename Key> void SortFirstOfEach(std::vector<T>& items, Key key) {
+    std::stable_sort(items.begin(), items.end(),
+                     [&key](const T& a, const T& b) { return key(a) < key(b); });
+    items.erase(std::unique(items.begin(), items.end(),
+                            [&key](const T& a, const T& b) { return key(a) == key(b); }),
+                items.end());
+}
+
 void CopyWire(TWire& target, const TWire& source) {
     target.Id1 = source.Id1;
     target.Id2 = source.Id2;
@@ -105,12 +114,7 @@ bool TEditStep::Finish(const TMolekula& m) {
     BallFactorAfter = m.BallFactor;
 
     // Atoms: the noted slots, once each, and every slot the change created.
-    std::stable_sort(Atoms.begin(), Atoms.end(),
-                     [](const TSlotChange& a, const TSlotChange& b) { return a.Slot < b.Slot; });
-    Atoms.erase(
-        std::unique(Atoms.begin(), Atoms.end(),
-                    [](const TSlotChange& a, const TSlotChange& b) { return a.Slot == b.Slot; }),
-        Atoms.end());
+    SortFirstOfEach(Atoms, [](const TSlotChange& c) { return c.Slot; });
     for (int32_t slot = SlotsBefore; slot < SlotsAfter; ++slot) {
         const bool noted = std::binary_search(
             Atoms.begin(), Atoms.end(), TSlotChange{slot, {}, {}},
@@ -142,12 +146,7 @@ bool TEditStep::Finish(const TMolekula& m) {
         for (size_t i = 0; i < Noted.size(); ++i)
             if (!found[i])
                 Removed.push_back({Noted[i].Index, Noted[i].Before});
-        std::sort(Removed.begin(), Removed.end(),
-                  [](const TWireAt& a, const TWireAt& b) { return a.Index < b.Index; });
-        Removed.erase(
-            std::unique(Removed.begin(), Removed.end(),
-                        [](const TWireAt& a, const TWireAt& b) { return a.Index == b.Index; }),
-            Removed.end());
+        SortFirstOfEach(Removed, [](const TWireAt& w) { return w.Index; });
         survivors = WiresBefore - Removed.size();
         Noted = {};
     }
