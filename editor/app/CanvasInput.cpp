@@ -98,14 +98,14 @@ void TFormTevanoChemistry::pbMouseMove(int x, int y) {
     case TDragKind::Rotate:
         // Vertical motion turns about the x axis, scaled by the view's width; horizontal
         // motion about the y axis, scaled by its height.
-        m.SetAngleX(DraggedAngle(m.AngleX, 360.0 / pb->width() * (DragPoint.y() - y)));
-        m.SetAngleY(DraggedAngle(m.AngleY, 360.0 / pb->height() * (x - DragPoint.x())));
+        m.SetAngleX(DraggedAngle(m.AngleX, 360.0 / pb->width() * (DragPoint.Y - y)));
+        m.SetAngleY(DraggedAngle(m.AngleY, 360.0 / pb->height() * (x - DragPoint.X)));
         DragPoint = {x, y};
         RedrawViews(ViewMain);
         break;
     case TDragKind::Spin:
-        m.SetAngleZ(DraggedAngle(m.AngleZ, 360.0 / pb->height() *
-                                               ((x + y) - (DragPoint.x() + DragPoint.y()))));
+        m.SetAngleZ(
+            DraggedAngle(m.AngleZ, 360.0 / pb->height() * ((x + y) - (DragPoint.X + DragPoint.Y))));
         DragPoint = {x, y};
         RedrawViews(ViewMain);
         break;
@@ -129,7 +129,7 @@ void TFormTevanoChemistry::pbClick() {
     }
     // The press that made the click, unless it fell on the legend glyph or the knob.
     const QSize title = TitleSize();
-    if (ClickPoint.x() < title.width() && ClickPoint.y() > pb->height() - title.height())
+    if (ClickPoint.X < title.width() && ClickPoint.Y > pb->height() - title.height())
         ShowTitleEditor();
 }
 

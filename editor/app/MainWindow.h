@@ -139,7 +139,7 @@ public:
     // What a drag on the main view does.
     enum class TDragKind { None, Rotate, Spin, BallSize };
     TDragKind DragKind = TDragKind::None;
-    QPoint DownPoint, ClickPoint, DragPoint; // presses and drag position on the main view
+    TPoint DownPoint, ClickPoint, DragPoint; // presses and drag position on the main view
     bool SpaceRotate = false;                // rotate mode lasts while the space bar is held
     TEditHistory History;                    // the molecule's changes since it was opened
     void pbMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

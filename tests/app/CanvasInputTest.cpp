@@ -154,8 +154,8 @@ TEST_F(CanvasInputTest, LegendGlyphDoesNotMoveTheClickPoint) {
     const QPoint glyph = Centre(m.LegendButtonRect);
     Click(glyph);
     EXPECT_FALSE(m.ShowLegend);
-    EXPECT_EQ(w.DownPoint, glyph);
-    EXPECT_EQ(w.ClickPoint, title);
+    EXPECT_EQ(QPoint(w.DownPoint.X, w.DownPoint.Y), glyph);
+    EXPECT_EQ(QPoint(w.ClickPoint.X, w.ClickPoint.Y), title);
     EXPECT_TRUE(w.EditTitle->isVisible());
     EXPECT_FALSE(w.Modified);
 
