@@ -55,6 +55,10 @@ private:
     }
 
     void Mouse(QObject* watched, QMouseEvent* event) {
+        // The window sees what the views leave unhandled: that was handled already.
+        if (watched != Window.pb && watched != Window.pbFront && watched != Window.pbSide &&
+            watched != Window.pbBottom)
+            return;
         const QPoint p = event->position().toPoint();
         const bool press = event->type() == QEvent::MouseButtonPress ||
                            event->type() == QEvent::MouseButtonDblClick;
