@@ -4,7 +4,8 @@
 //
 // The atom and angles dialogs change the molecule live and take their changes back
 // themselves when they end without OK; each command's OK branch is the one place where a
-// change becomes part of the document.
+// change becomes part of the document, and of the undo history (the rotation angles turn
+// the view and are no change of the molecule).
 #include "MainWindow.h"
 
 #include "FormAtomName.h"
@@ -33,11 +34,13 @@ bool Inside(const TRect& rect, const TPoint& point) {
 void TFormTevanoChemistry::btnAddAtomClick() {
     Molekula->UnselectWires();
     Molekula->UnselectAtoms();
+    TEditStep step(*Molekula); // the new atom goes into a slot after the last one
     TFormAtomName dialog(this, *Molekula, nullptr, [this] { RedrawViews(ViewAll); });
     PlaceOverView(dialog, *this, *pb);
     if (dialog.Execute() == QDialog::Accepted) {
         if (TAtom* atom = dialog.EditedAtom())
             atom->Selected = true;
+        RecordChange(std::move(step));
         // Select mode as the space bar sets it: the button pressed, the cursor left alone.
         btnSelect->setChecked(true);
         InteractionMode() = TInteractionMode::Select;
@@ -49,10 +52,14 @@ void TFormTevanoChemistry::btnAddAtomClick() {
 }
 
 void TFormTevanoChemistry::ModifyAtom(TAtom& atom) {
+    TEditStep step(*Molekula);
+    step.NoteAtom(*Molekula, &atom); // as the dialog finds it, and restores it on Cancel
     TFormAtomName dialog(this, *Molekula, &atom, [this] { RedrawViews(ViewAll); });
     PlaceOverView(dialog, *this, *pb);
-    if (dialog.Execute() == QDialog::Accepted)
+    if (dialog.Execute() == QDialog::Accepted) {
+        RecordChange(std::move(step));
         SetModified(true);
+    }
     RedrawViews(ViewAll);
 }
 
@@ -76,8 +83,10 @@ void TFormTevanoChemistry::btnAddWireClick() {
     TFormKotes dialog(this);
     CentreOver(dialog, *this);
     if (dialog.Execute() == QDialog::Accepted) {
+        TEditStep step(*Molekula);
         if (TWire* wire = Molekula->AddWire(first, last, dialog.SelectedType()))
             wire->Selected = true;
+        RecordChange(std::move(step));
         Molekula->UnselectAtoms();
         SetModified(true);
         RedrawViews(ViewAll);
@@ -91,7 +100,10 @@ void TFormTevanoChemistry::ChangeWireType(TWire& wire) {
     dialog.SelectType(wire.Typ);
     CentreOver(dialog, *this);
     if (dialog.Execute() == QDialog::Accepted) {
+        TEditStep step(*Molekula);
+        step.NoteWire(*Molekula, &wire);
         wire.Typ = dialog.SelectedType();
+        RecordChange(std::move(step));
         SetModified(true);
         RedrawViews(ViewAll);
     }

@@ -78,6 +78,14 @@ void TEditStep::NoteAtom(const TMolekula& m, int slot) {
         Atoms.push_back({slot, RecordOf(m, slot), std::nullopt});
 }
 
+void TEditStep::NoteAtom(const TMolekula& m, const TAtom* atom) {
+    for (int slot = 0; slot < m.SlotCount(); ++slot)
+        if (m.AtomAt(slot) == atom) {
+            NoteAtom(m, slot);
+            return;
+        }
+}
+
 void TEditStep::NoteSelectedAtoms(const TMolekula& m) {
     for (int slot = 0; slot < m.SlotCount(); ++slot)
         if (const TAtom* atom = m.AtomAt(slot); atom && atom->Selected)

@@ -46,6 +46,8 @@ public:
     // The slot as it is now is its state before the change (an empty or missing slot
     // counts as empty). A slot noted twice keeps its first state.
     void NoteAtom(const TMolekula& m, int slot);
+    // The same for an atom given by its record; an atom not in the model is ignored.
+    void NoteAtom(const TMolekula& m, const TAtom* atom);
     // Every selected atom, as NoteAtom.
     void NoteSelectedAtoms(const TMolekula& m);
     // The wire at this list index, to be changed in place or removed.

@@ -1,14 +1,18 @@
-// Undo and redo in the window: every kind of change undone with Ctrl+Z and redone with
-// Ctrl+Shift+Z and Ctrl+Y, the modified mark following the saved state, a saved file
-// identical after undoing a delete, New and Open starting afresh, at least a hundred
-// steps, and view turns that are no change.
+// Undo and redo in the window: every kind of change (the dialogs' included) undone with
+// Ctrl+Z and redone with Ctrl+Shift+Z and Ctrl+Y, the modified mark following the saved
+// state, a saved file identical after undoing a delete, New and Open starting afresh, at
+// least a hundred steps, and view turns that are no change.
 #include "CanvasFixture.h"
 
 #include "editor/app/FileDialogs.h"
+#include "editor/app/FormAtomName.h"
+#include "editor/app/FormKotes.h"
 #include "editor/app/PaintBox.h"
 #include "editor/texts/MsgDialog.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -54,6 +58,52 @@ TEST_F(HistoryCommandsTest, EveryKindOfChangeUndoesAndRedoes) {
              QTest::mouseMove(w.pb, {m.SliderRect.Left + 3, y});
              QTest::mouseMove(w.pb, {m.SliderRect.Left + 1, y});
              QTest::mouseRelease(w.pb, Qt::LeftButton, {}, {m.SliderRect.Left + 1, y});
+         }},
+        {"add an atom after a symbol taken back",
+         [this](TFormTevanoChemistry& w) {
+             AnswerDialogs<TFormAtomName>([](TFormAtomName& d) {
+                 TypeInto(*d.eX, "150");
+                 for (const char* symbol : {"C", "XX", "N"}) // leaves an empty slot
+                     TypeInto(*d.eAtom, symbol);
+                 d.btnOK->click();
+                 return d.result();
+             });
+             w.btnAddAtom->click();
+         }},
+        {"modify an atom",
+         [this](TFormTevanoChemistry& w) {
+             w.btnSelect->click();
+             Click(AtomPoint(0));
+             AnswerDialogs<TFormAtomName>([](TFormAtomName& d) {
+                 TypeInto(*d.eAtom, "FE");
+                 TypeInto(*d.eZ, "-324.75");
+                 d.btnOK->click();
+                 return d.result();
+             });
+             DoubleClick(w.pb, AtomPoint(0));
+         }},
+        {"add a wire",
+         [this](TFormTevanoChemistry& w) {
+             w.btnSelect->click();
+             Click(AtomPoint(1));
+             Click(AtomPoint(3), Ctrl);
+             AnswerDialogs<TFormKotes>([](TFormKotes& d) {
+                 d.lbKotes->setCurrentRow(2);
+                 d.btnOK->click();
+                 return d.result();
+             });
+             w.btnAddWire->click();
+         }},
+        {"wire type",
+         [this](TFormTevanoChemistry& w) {
+             w.btnSelect->click();
+             Click(WirePoint(0));
+             AnswerDialogs<TFormKotes>([](TFormKotes& d) {
+                 d.lbKotes->setCurrentRow(3);
+                 d.btnOK->click();
+                 return d.result();
+             });
+             DoubleClick(w.pb, WirePoint(0));
          }},
         {"centring", [](TFormTevanoChemistry& w) { w.btnNormalize->click(); },
          [](TFormTevanoChemistry& w) { w.Molecule().AtomAt(3)->X += 300; }},
