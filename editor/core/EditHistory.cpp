@@ -190,6 +190,15 @@ void TEditStep::Apply(TMolekula& m, bool forward) const {
                 atom->Z += sign * Offset[2];
             }
 
+    const bool bringsBack = !(forward ? Appended : Removed).empty() ||
+                            std::any_of(Atoms.begin(), Atoms.end(), [&](const TSlotChange& c) {
+                                return (forward ? c.After : c.Before) && !m.AtomAt(c.Slot);
+                            });
+    if (bringsBack) {
+        m.UnselectAtoms();
+        m.UnselectWires();
+    }
+
     const int32_t slotCount = forward ? SlotsAfter : SlotsBefore;
     for (const TSlotChange& change : Atoms)
         Restore(m, change.Slot, forward ? change.After : change.Before);

@@ -14,8 +14,9 @@
 // back at its place. One step either removes wires or appends them, not both (no command
 // does both); the wires it changes in place are noted like removed ones.
 //
-// Undo and redo leave the selection of atoms and wires that stay as it is; what comes
-// back (a deleted atom, a removed wire) comes back with the selection it had.
+// What undo or redo brings back (a deleted atom, a removed or added wire) comes back with
+// the selection it had, as the only selection, so that the user sees it; a step that
+// brings nothing back leaves the selection as it is.
 //
 // The history also knows which of its positions holds the last saved state, so the
 // window can clear its modified mark when undo or redo returns there.

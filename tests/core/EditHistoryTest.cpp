@@ -145,12 +145,25 @@ TEST(EditHistoryTest, UndoOfADeleteGivesTheOriginalBack) {
     DeleteSelection(step, m);
     ASSERT_TRUE(history.Commit(m, std::move(step)));
     EXPECT_EQ(m.Wires.size(), 3u);
+    m.AtomAt(4)->Selected = true;
     ASSERT_TRUE(history.Undo(m));
     EXPECT_EQ(Dump(m), original);
-    // What came back comes back selected, as it went.
+    // What came back comes back selected as it went, and alone.
     EXPECT_TRUE(m.AtomAt(1)->Selected);
     EXPECT_TRUE(m.Wires[3]->Selected);
     EXPECT_FALSE(m.Wires[0]->Selected);
+    EXPECT_FALSE(m.AtomAt(4)->Selected);
+    EXPECT_EQ(m.SelectedAtomCount(), 1);
+    EXPECT_EQ(m.SelectedWireCount(), 1);
+
+    // A step that brings nothing back leaves the selection alone.
+    TEditStep move(m);
+    move.NoteAtom(m, 0);
+    m.AtomAt(0)->X += 5;
+    ASSERT_TRUE(history.Commit(m, std::move(move)));
+    ASSERT_TRUE(history.Undo(m));
+    EXPECT_TRUE(m.AtomAt(1)->Selected);
+    EXPECT_TRUE(m.Wires[3]->Selected);
 }
 
 TEST(EditHistoryTest, UnchangedStepIsNotKept) {
