@@ -62,8 +62,9 @@ private:
         const QPoint p = event->position().toPoint();
         const bool press = event->type() == QEvent::MouseButtonPress ||
                            event->type() == QEvent::MouseButtonDblClick;
-        // A double-click opens its dialog first; then it goes on as the press it also is.
-        if (event->type() == QEvent::MouseButtonDblClick)
+        // A double-click of the left button opens its dialog first; then it goes on as the
+        // press it also is.
+        if (event->type() == QEvent::MouseButtonDblClick && event->button() == Qt::LeftButton)
             Window.pbDblClick();
         if (watched != Window.pb) {
             if (!press)
