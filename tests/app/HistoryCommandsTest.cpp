@@ -19,7 +19,26 @@
 
 namespace {
 
-using HistoryCommandsTest = CanvasFixture;
+class HistoryCommandsTest : public CanvasFixture {
+protected:
+    // Answers the next atom dialog: types into its fields in turn, then OK.
+    void EnterAtom(std::vector<std::pair<const char*, const char*>> typing) {
+        AnswerDialogs<TFormAtomName>([typing](TFormAtomName& d) {
+            for (const auto& [field, text] : typing)
+                TypeInto(*d.findChild<QLineEdit*>(field), text);
+            d.btnOK->click();
+            return d.result();
+        });
+    }
+    // Answers the next wire type dialog: the item of a row, then OK.
+    void ChooseWireType(int row) {
+        AnswerDialogs<TFormKotes>([row](TFormKotes& d) {
+            d.lbKotes->setCurrentRow(row);
+            d.btnOK->click();
+            return d.result();
+        });
+    }
+};
 
 const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 const Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -61,25 +80,14 @@ TEST_F(HistoryCommandsTest, EveryKindOfChangeUndoesAndRedoes) {
          }},
         {"add an atom after a symbol taken back",
          [this](TFormTevanoChemistry& w) {
-             AnswerDialogs<TFormAtomName>([](TFormAtomName& d) {
-                 TypeInto(*d.eX, "150");
-                 for (const char* symbol : {"C", "XX", "N"}) // leaves an empty slot
-                     TypeInto(*d.eAtom, symbol);
-                 d.btnOK->click();
-                 return d.result();
-             });
+             EnterAtom({{"eX", "150"}, {"eAtom", "C"}, {"eAtom", "XX"}, {"eAtom", "N"}});
              w.btnAddAtom->click();
          }},
         {"modify an atom",
          [this](TFormTevanoChemistry& w) {
              w.btnSelect->click();
              Click(AtomPoint(0));
-             AnswerDialogs<TFormAtomName>([](TFormAtomName& d) {
-                 TypeInto(*d.eAtom, "FE");
-                 TypeInto(*d.eZ, "-324.75");
-                 d.btnOK->click();
-                 return d.result();
-             });
+             EnterAtom({{"eAtom", "FE"}, {"eZ", "-324.75"}});
              DoubleClick(w.pb, AtomPoint(0));
          }},
         {"add a wire",
@@ -87,22 +95,14 @@ TEST_F(HistoryCommandsTest, EveryKindOfChangeUndoesAndRedoes) {
              w.btnSelect->click();
              Click(AtomPoint(1));
              Click(AtomPoint(3), Ctrl);
-             AnswerDialogs<TFormKotes>([](TFormKotes& d) {
-                 d.lbKotes->setCurrentRow(2);
-                 d.btnOK->click();
-                 return d.result();
-             });
+             ChooseWireType(2);
              w.btnAddWire->click();
          }},
         {"wire type",
          [this](TFormTevanoChemistry& w) {
              w.btnSelect->click();
              Click(WirePoint(0));
-             AnswerDialogs<TFormKotes>([](TFormKotes& d) {
-                 d.lbKotes->setCurrentRow(3);
-                 d.btnOK->click();
-                 return d.result();
-             });
+             ChooseWireType(3);
              DoubleClick(w.pb, WirePoint(0));
          }},
         {"centring", [](TFormTevanoChemistry& w) { w.btnNormalize->click(); },
