@@ -2,6 +2,7 @@
 #include "SafeWrite.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -68,6 +69,30 @@ std::string JoinLines(const Lines& lines) {
     return out;
 }
 
+std::string JoinedLines(std::string bytes) {
+    // Most texts already end every line with CR LF; they are kept as they are. That is
+    // so when the text ends with CR LF, every LF follows a CR and there are no other CRs.
+    bool joined = bytes.empty() || bytes.ends_with("\r\n");
+    size_t lineFeeds = 0;
+    for (size_t i = 0; joined; ++i, ++lineFeeds) {
+        const void* lf = std::memchr(bytes.data() + i, '\n', bytes.size() - i);
+        if (!lf)
+            break;
+        i = size_t(static_cast<const char*>(lf) - bytes.data());
+        joined = i > 0 && bytes[i - 1] == '\r';
+    }
+    if (joined && size_t(std::count(bytes.begin(), bytes.end(), '\r')) == lineFeeds)
+        return bytes;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 16 + 2);
+    TLineReader reader(bytes);
+    for (std::string_view line; reader.Next(line);) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
     QFile file(HostName(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -103,6 +128,14 @@ bool ReadFileLines(const std::string& path, Lines& lines, std::string* error) {
     if (!ReadFileBytes(path, bytes, error))
         return false;
     lines = SplitLines(bytes);
+    return true;
+}
+
+bool ReadFileText(const std::string& path, std::string& text, std::string* error) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, error))
+        return false;
+    text = JoinedLines(std::move(bytes));
     return true;
 }
 

@@ -32,9 +32,15 @@ private:
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const Lines& lines);
 
+// JoinLines(SplitLines(bytes)) in one pass, without a string per line: the same text with
+// every line ended by CR LF.
+std::string JoinedLines(std::string bytes);
+
 // Reads a whole file. On failure returns false and puts the reason in error.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
 bool ReadFileLines(const std::string& path, Lines& lines, std::string* error = nullptr);
+// Reads a whole file as JoinedLines gives it.
+bool ReadFileText(const std::string& path, std::string& text, std::string* error = nullptr);
 
 // Writes a whole file atomically. On failure returns false, leaves any earlier file
 // untouched and puts the reason in error.

@@ -1,7 +1,7 @@
 // Times loading and saving generated .chem files of 10,000 and 100,000 atoms.
 //
-// Load is reading the file and LoadFromStrings; save is BuildDocument over the file's kept
-// lines and the atomic write, as the editor does when it saves an opened file. Each figure
+// Load is reading the file's text and LoadFromText; save is BuildText over the file's kept
+// text and the atomic write, as the editor does when it opens and saves a file. Each figure
 // is the best of a few runs. The targets: the 100,000-atom figures grow at most 12 times
 // over the 10,000-atom ones, and load plus save of 100,000 atoms stays under 80 ms. The
 // exit code is 1 when a target is missed.
@@ -104,14 +104,14 @@ Figures Measure(const std::string& folder, int atoms) {
     TMolekula molecule;
     for (int run = 0; run < 7; ++run) {
         const Stamp t0;
-        platform::Lines kept;
-        platform::ReadFileLines(path, kept);
+        std::string kept;
+        platform::ReadFileText(path, kept);
         const Stamp t1;
-        LoadFromStrings(molecule, kept);
+        LoadFromText(molecule, kept);
         const Stamp t2;
-        const platform::Lines lines = BuildDocument(molecule, kept);
+        const std::string text = BuildText(molecule, kept);
         const Stamp t3;
-        platform::WriteFileLines(path, lines);
+        platform::WriteFileBytes(path, text);
         const Stamp t4;
         KeepBest(best.read, Between(t0, t1));
         KeepBest(best.parse, Between(t1, t2));

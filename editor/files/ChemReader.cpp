@@ -118,11 +118,8 @@ void ReadWire(TMolekula& m, const fxml::TAttributes& a) {
               platform::IntOr(a.Value("typ"), 1));
 }
 
-} // namespace
-
-bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* reason) {
-    fxml::TXML xml;
-    xml.LoadFromStrings(lines);
+// Replaces the molecule by the one the parsed document describes.
+bool LoadFromXml(TMolekula& m, const fxml::TXML& xml, std::string* reason) {
     const TChemLayout layout = ChemLayout(xml);
     fxml::TAttributes attributes;
     if (std::string refused = OversizedAtomId(xml, layout, attributes); !refused.empty()) {
@@ -158,6 +155,20 @@ bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* re
     }
     m.FitToView();
     return true;
+}
+
+} // namespace
+
+bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* reason) {
+    fxml::TXML xml;
+    xml.LoadFromStrings(lines);
+    return LoadFromXml(m, xml, reason);
+}
+
+bool LoadFromText(TMolekula& m, std::string_view text, std::string* reason) {
+    fxml::TXML xml;
+    xml.LoadFromText(text);
+    return LoadFromXml(m, xml, reason);
 }
 
 bool LoadFromImport(TMolekula& m, const TImportDocument& doc, std::string* reason) {

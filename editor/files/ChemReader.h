@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 
 #include <string>
+#include <string_view>
 
 class TMolekula;
 
@@ -16,6 +17,8 @@ class TMolekula;
 // beyond MaxAtomSlots is refused: false, with the reason, and the molecule untouched.
 bool LoadFromStrings(TMolekula& molecule, const platform::Lines& lines,
                      std::string* reason = nullptr);
+// The same for the lines in one text, each followed by CR LF (platform::JoinedLines).
+bool LoadFromText(TMolekula& molecule, std::string_view text, std::string* reason = nullptr);
 
 struct TImportDocument;
 

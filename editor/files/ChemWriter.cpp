@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "shared/Texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -17,6 +18,11 @@ void AppendInt(std::string& out, int64_t value) {
     out.append(buf, result.ptr);
 }
 
+void AppendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += "\r\n";
+}
+
 std::string SettingsLine(const TMolekula& m) {
     // Whatever the locale, the factors are written with a point.
     return ReplaceChar("\t<settings MinFactor=\"" + platform::FormatFixed(m.MinFactor, 2) +
@@ -25,45 +31,38 @@ std::string SettingsLine(const TMolekula& m) {
                        ',', '.');
 }
 
-void AppendBlocks(const TMolekula& m, platform::Lines& out) {
+void AppendBlocks(const TMolekula& m, std::string& out) {
     const char separator = platform::LocaleDecimalSeparator();
-    out.push_back(SettingsLine(m));
-    out.emplace_back("\t<atoms>");
-    // Each line is built in one buffer and copied at its own length: a document of many
-    // atoms is held at the size it is written.
-    std::string line;
+    AppendLine(out, SettingsLine(m));
+    AppendLine(out, "\t<atoms>");
     for (size_t slot = 0; slot < m.Atoms.size(); ++slot) {
         const TAtom* atom = m.Atoms[slot].get();
         if (!atom)
             continue;
-        line.clear();
-        line += "\t\t<item id=\"";
-        AppendInt(line, int64_t(slot) + 1);
-        line += "\" symbol=\"";
-        line += atom->Ball.Symbol;
-        line += "\" x=\"";
-        platform::AppendGeneral(line, atom->X / 100, separator);
-        line += "\" y=\"";
-        platform::AppendGeneral(line, atom->Y / 100, separator);
-        line += "\" z=\"";
-        platform::AppendGeneral(line, atom->Z / 100, separator);
-        line += "\"/>";
-        out.push_back(line);
+        out += "\t\t<item id=\"";
+        AppendInt(out, int64_t(slot) + 1);
+        out += "\" symbol=\"";
+        out += atom->Ball.Symbol;
+        out += "\" x=\"";
+        platform::AppendGeneral(out, atom->X / 100, separator);
+        out += "\" y=\"";
+        platform::AppendGeneral(out, atom->Y / 100, separator);
+        out += "\" z=\"";
+        platform::AppendGeneral(out, atom->Z / 100, separator);
+        out += "\"/>\r\n";
     }
-    out.emplace_back("\t</atoms>");
-    out.emplace_back("\t<wires>");
+    AppendLine(out, "\t</atoms>");
+    AppendLine(out, "\t<wires>");
     for (const auto& wire : m.Wires) {
-        line.clear();
-        line += "\t\t<item id1=\"";
-        AppendInt(line, int64_t(wire->Id1) + 1);
-        line += "\" id2=\"";
-        AppendInt(line, int64_t(wire->Id2) + 1);
-        line += "\" typ=\"";
-        AppendInt(line, wire->Typ);
-        line += "\"/>";
-        out.push_back(line);
+        out += "\t\t<item id1=\"";
+        AppendInt(out, int64_t(wire->Id1) + 1);
+        out += "\" id2=\"";
+        AppendInt(out, int64_t(wire->Id2) + 1);
+        out += "\" typ=\"";
+        AppendInt(out, wire->Typ);
+        out += "\"/>\r\n";
     }
-    out.emplace_back("\t</wires>");
+    AppendLine(out, "\t</wires>");
 }
 
 // Whether the text ends inside a tag left open: a '<' after the last '>'. Such a tag
@@ -78,24 +77,25 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// Copies the kept text into lines, leaving out the stretches the reader reads (they are
+// Copies the kept text into out, leaving out the stretches the reader reads (they are
 // rebuilt) and putting the new blocks just after the root start tag. A line is copied as
 // it was unless a stretch or the insertion point falls into it; what then remains of it
 // becomes a line of its own on each side of the insertion point, and is dropped when
 // only white space remains (the indentation of a removed settings line, for example).
+// The line being copied is the end of out, from lineStart on.
 class TKeptCopy {
 public:
-    TKeptCopy(std::string_view text, platform::Lines& out) : text(text), out(out) {}
+    TKeptCopy(std::string_view text, std::string& out) : text(text), out(out) {}
 
     void CopyUpTo(size_t to) {
         while (pos < to) {
             const size_t lineEnd = text.find("\r\n", pos);
             if (lineEnd == std::string_view::npos || lineEnd >= to) {
-                line.append(text.substr(pos, to - pos));
+                Append(text.substr(pos, to - pos));
                 pos = to;
                 return;
             }
-            line.append(text.substr(pos, lineEnd - pos));
+            Append(text.substr(pos, lineEnd - pos));
             EndLine();
             pos = lineEnd + 2;
         }
@@ -105,15 +105,19 @@ public:
         pos = to;
     }
     void EndLine() {
-        if (!touched || !IsBlank(line))
-            out.push_back(std::move(line));
-        line.clear();
+        if (!open)
+            lineStart = out.size();
+        if (touched && IsBlank(std::string_view(out).substr(lineStart)))
+            out.resize(lineStart);
+        else
+            out += "\r\n";
+        open = false;
         touched = false;
     }
     // Copies the rest; a stretch left out up to the very end leaves a last line open.
     void Finish() {
         CopyUpTo(text.size());
-        if (!line.empty() || touched)
+        if ((open && out.size() > lineStart) || touched)
             EndLine();
     }
     void Split() {
@@ -123,46 +127,67 @@ public:
     }
 
 private:
+    void Append(std::string_view piece) {
+        if (!open) {
+            lineStart = out.size();
+            open = true;
+        }
+        out += piece;
+    }
+
     std::string_view text;
-    platform::Lines& out;
-    std::string line;     // the line being copied
+    std::string& out;
+    bool open = false;    // a line has been started at lineStart
+    size_t lineStart = 0; // where the line being copied starts in out
     bool touched = false; // part of the line was left out or moved
     size_t pos = 0;
 };
 
+// The lines of a built text: it is split at its CR LF pairs only, the way it was joined.
+platform::Lines SplitBuiltText(std::string_view text) {
+    platform::Lines lines;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = std::min(text.find("\r\n", pos), text.size());
+        lines.emplace_back(text.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
 } // namespace
 
-platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
-    platform::Lines out;
-    out.reserve(kept.size() + m.Atoms.size() + m.Wires.size() + 8);
+std::string BuildText(const TMolekula& m, std::string_view kept) {
+    std::string out;
+    // About the length of the lines written for each atom and each wire.
+    out.reserve(kept.size() + m.Atoms.size() * 80 + m.Wires.size() * 48 + 256);
     if (kept.empty()) {
-        out.emplace_back("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        out.emplace_back("<tevanochem>");
+        AppendLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        AppendLine(out, "<tevanochem>");
         AppendBlocks(m, out);
-        out.emplace_back("</tevanochem>");
+        AppendLine(out, "</tevanochem>");
         return out;
     }
 
     fxml::TXML xml;
-    xml.LoadFromStrings(kept);
+    xml.LoadFromText(kept);
     const TChemLayout layout = ChemLayout(xml);
-    TKeptCopy copy(xml.Source(), out);
+    TKeptCopy copy(kept, out);
     if (layout.RootEnd == std::string::npos) {
         // Without a root start tag the reader would skip the new blocks; wrap them in a
         // root of their own after everything that was kept.
         copy.Finish();
-        if (EndsInsideTag(xml.Source()))
-            out.emplace_back(">");
-        out.emplace_back("<tevanochem>");
+        if (EndsInsideTag(kept))
+            AppendLine(out, ">");
+        AppendLine(out, "<tevanochem>");
         AppendBlocks(m, out);
-        out.emplace_back("</tevanochem>");
+        AppendLine(out, "</tevanochem>");
         return out;
     }
     // Stretches the reader reads all lie after the root start tag.
     copy.CopyUpTo(layout.RootEnd);
     copy.Split();
-    if (EndsInsideTag(xml.Source().substr(0, layout.RootEnd)))
-        out.emplace_back(">"); // a root start tag left open at the very end
+    if (EndsInsideTag(kept.substr(0, layout.RootEnd)))
+        AppendLine(out, ">"); // a root start tag left open at the very end
     AppendBlocks(m, out);
     for (const TChemSpan& span : layout.Read) {
         copy.CopyUpTo(span.Begin);
@@ -170,4 +195,8 @@ platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
     }
     copy.Finish();
     return out;
+}
+
+platform::Lines BuildDocument(const TMolekula& m, const platform::Lines& kept) {
+    return SplitBuiltText(BuildText(m, platform::JoinLines(kept)));
 }

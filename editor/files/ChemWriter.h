@@ -11,9 +11,15 @@
 
 #include "platform/TextFile.h"
 
+#include <string>
+#include <string_view>
+
 class TMolekula;
 
 // The .chem lines of the molecule, built into keptLines (the lines of the file it was
 // opened from) or into a new document when there are none. Settings are written with a
 // decimal point; coordinates in the general number format with the locale's separator.
 platform::Lines BuildDocument(const TMolekula& molecule, const platform::Lines& keptLines);
+// The same as one text, each line followed by CR LF, built into the kept text of the
+// file's lines (platform::JoinedLines); an empty kept text starts a new document.
+std::string BuildText(const TMolekula& molecule, std::string_view keptText);

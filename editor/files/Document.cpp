@@ -31,7 +31,7 @@ void StartNewDocument(TMolekula& m, TDocument& doc) {
     m.Imported = false;
     doc.ReadOnlyFile = false;
     doc.FileName.clear();
-    doc.KeptLines.clear();
+    doc.KeptText.clear();
 }
 
 } // namespace
@@ -73,14 +73,14 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
             std::string().swap(bytes); // the file is no longer needed while the model fills
             if (!converted || !LoadFromImport(m, imported, &reason))
                 return LoadingError(error, name, reason);
-            doc.KeptLines.clear();
+            doc.KeptText.clear();
         } else {
-            platform::Lines lines;
-            if (!platform::ReadFileLines(name, lines, &reason))
+            std::string text;
+            if (!platform::ReadFileText(name, text, &reason))
                 return LoadingError(error, name, reason);
-            if (!LoadFromStrings(m, lines, &reason))
+            if (!LoadFromText(m, text, &reason))
                 return LoadingError(error, name, reason);
-            doc.KeptLines = std::move(lines);
+            doc.KeptText = std::move(text);
         }
     } catch (const std::exception& e) {
         return LoadingError(error, name, e.what());
@@ -98,16 +98,16 @@ bool SaveFile(const TMolekula& m, TDocument& doc, const std::string& name, TFile
     if (platform::FileExists(path) && !platform::IsFileWritable(path))
         return Fail(error, TextWriteProtected, "The given file is write-protected.", path,
                     "the file is read-only");
-    platform::Lines lines;
+    std::string text;
     std::string reason;
     try {
-        lines = BuildDocument(m, doc.KeptLines);
+        text = BuildText(m, doc.KeptText);
     } catch (const std::exception& e) {
         return Fail(error, TextSavingFailed, "File saving failed.", path, e.what());
     }
-    if (!platform::WriteFileLines(path, lines, &reason))
+    if (!platform::WriteFileBytes(path, text, &reason))
         return Fail(error, TextSavingFailed, "File saving failed.", path, reason);
     doc.FileName = path;
-    doc.KeptLines = std::move(lines);
+    doc.KeptText = std::move(text);
     return true;
 }

@@ -31,7 +31,9 @@ struct TFileError {
 struct TDocument {
     std::string FileName;      // empty for an untitled document
     bool ReadOnlyFile = false; // the opened file is not writable (or its state is unknown)
-    platform::Lines KeptLines; // the opened .chem file's lines; empty for imports and new
+    // The opened .chem file's lines, each ended by CR LF (platform::JoinedLines); empty
+    // for imports and new documents.
+    std::string KeptText;
 };
 
 // Opens a file into the molecule: ".chem" files are read directly, other extensions go
@@ -39,14 +41,14 @@ struct TDocument {
 // a new, empty document and always succeeds. On success FileName is the name and an
 // untitled molecule takes the file name (without folder and last extension) as its
 // title. A failed open (unreadable file, importer or reader refusal) changes nothing: the
-// molecule, Imported, ReadOnlyFile, FileName and KeptLines stay as they were; error then
+// molecule, Imported, ReadOnlyFile, FileName and KeptText stay as they were; error then
 // carries the "Loading error" text id for the window and the reason for a terminal.
 bool OpenFile(TMolekula& molecule, TDocument& document, const std::string& name,
               TFileError* error = nullptr);
 
 // Saves the molecule as a .chem file: the name's extension is replaced by ".chem", the
-// text is built from KeptLines and the file is replaced atomically. A read-only target is
-// refused without writing. On success FileName is the path written and KeptLines the
-// lines written; on failure the document is unchanged.
+// text is built from KeptText and the file is replaced atomically. A read-only target is
+// refused without writing. On success FileName is the path written and KeptText the
+// text written; on failure the document is unchanged.
 bool SaveFile(const TMolekula& molecule, TDocument& document, const std::string& name,
               TFileError* error = nullptr);

@@ -84,11 +84,22 @@ std::string_view TXMLClosing::Name() const {
 }
 
 void TXML::LoadFromStrings(const platform::Lines& lines) {
+    owned = platform::JoinLines(lines);
+    source = owned;
+    Parse();
+}
+
+void TXML::LoadFromText(std::string_view text) {
+    owned.clear();
+    source = text;
+    Parse();
+}
+
+void TXML::Parse() {
     items.clear();
     closings.clear();
     texts.clear();
     documentText = -1;
-    source = platform::JoinLines(lines);
 
     const std::string_view s = source;
     int32_t current = -1; // the document item

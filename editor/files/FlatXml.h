@@ -76,6 +76,9 @@ public:
 
     // Replaces the content by the document made of these lines, joined with CR LF.
     void LoadFromStrings(const platform::Lines& lines);
+    // Replaces the content by the document in text, lines each followed by CR LF (as
+    // platform::JoinedLines gives them). The items view into text, which must outlive them.
+    void LoadFromText(std::string_view text);
 
     const std::vector<TXMLItem>& Items() const { return items; }
     const std::vector<TXMLClosing>& Closings() const { return closings; }
@@ -95,7 +98,10 @@ public:
     bool FindText(std::string_view tag, std::string& text) const;
 
 private:
-    std::string source;
+    void Parse();
+
+    std::string owned; // the joined lines of LoadFromStrings
+    std::string_view source;
     std::vector<TXMLItem> items;
     std::vector<TXMLClosing> closings;
     std::vector<std::string> texts; // only items that received text have an entry

@@ -40,7 +40,7 @@ TEST(DocumentTest, OpenChemFile) {
         EXPECT_EQ(doc.FileName, path);
         EXPECT_FALSE(doc.ReadOnlyFile);
         EXPECT_FALSE(m.Imported);
-        EXPECT_EQ(doc.KeptLines, platform::SplitLines(c.text));
+        EXPECT_EQ(doc.KeptText, platform::JoinLines(platform::SplitLines(c.text)));
     }
 }
 
@@ -70,7 +70,7 @@ TEST(DocumentTest, FailedOpenChangesNothing) {
         TMolekula m;
         TDocument doc;
         ASSERT_TRUE(OpenFile(m, doc, current));
-        const platform::Lines kept = doc.KeptLines;
+        const std::string kept = doc.KeptText;
         TFileError error;
         EXPECT_FALSE(OpenFile(m, doc, dir.Path(c.name), &error)) << c.name;
         EXPECT_EQ(error.TextId, TextLoadingError);
@@ -85,7 +85,7 @@ TEST(DocumentTest, FailedOpenChangesNothing) {
         EXPECT_FALSE(m.Imported) << c.name;
         EXPECT_FALSE(doc.ReadOnlyFile) << c.name;
         EXPECT_EQ(doc.FileName, current);
-        EXPECT_EQ(doc.KeptLines, kept);
+        EXPECT_EQ(doc.KeptText, kept);
     }
 }
 
@@ -104,12 +104,12 @@ TEST(DocumentTest, NewDocumentSavedAndReopened) {
     EXPECT_EQ(m.Title, "caffeine");
     EXPECT_FALSE(m.Imported);
     EXPECT_TRUE(doc.FileName.empty());
-    EXPECT_TRUE(doc.KeptLines.empty());
+    EXPECT_TRUE(doc.KeptText.empty());
 
     m.AddAtom(-1, "N", 0, 0, 0);
     ASSERT_TRUE(SaveFile(m, doc, dir.Path("x.mol")));
     EXPECT_EQ(doc.FileName, dir.Path("x.chem"));
-    EXPECT_EQ(platform::JoinLines(doc.KeptLines), dir.Read("x.chem"));
+    EXPECT_EQ(doc.KeptText, dir.Read("x.chem"));
     EXPECT_EQ(dir.Read("x.chem").find("<title>"), std::string::npos);
 
     TMolekula reread;
@@ -139,7 +139,7 @@ TEST(DocumentTest, FailedSaveChangesNothing) {
     TDocument doc;
     const std::string path = dir.Write("water.chem", TitledDocument);
     ASSERT_TRUE(OpenFile(m, doc, path));
-    const platform::Lines kept = doc.KeptLines;
+    const std::string kept = doc.KeptText;
 
     TFileError error;
     EXPECT_FALSE(SaveFile(m, doc, dir.Path("no-such-folder/x.chem"), &error));
@@ -147,7 +147,7 @@ TEST(DocumentTest, FailedSaveChangesNothing) {
     EXPECT_EQ(error.Text, "File saving failed.");
     EXPECT_FALSE(error.Reason.empty());
     EXPECT_EQ(doc.FileName, path);
-    EXPECT_EQ(doc.KeptLines, kept);
+    EXPECT_EQ(doc.KeptText, kept);
 }
 
 TEST(DocumentTest, SaveRefusesReadOnlyTarget) {

@@ -52,7 +52,7 @@ TEST(ImportDocument, ImportsOpenInAnyCaseAndSaveAsChemFilesThatReopenAlike) {
         TDocument doc;
         ASSERT_TRUE(OpenFile(m, doc, path)) << c.name;
         EXPECT_TRUE(m.Imported) << c.name;
-        EXPECT_TRUE(doc.KeptLines.empty()) << c.name;
+        EXPECT_TRUE(doc.KeptText.empty()) << c.name;
         EXPECT_EQ(m.AtomCount(), c.atoms) << c.name;
         EXPECT_EQ(m.Wires.size(), c.wires) << c.name;
         EXPECT_EQ(m.Title, c.title) << c.name;

@@ -17,6 +17,14 @@ TEST(SplitLines, AnyLineEndReadsAndCrLfIsWritten) {
     EXPECT_EQ(JoinLines(expected), "a\r\n\r\nb\r\nc\r\n");
 }
 
+// The one-pass form keeps a text already in that form and mends any other line end.
+TEST(JoinedLines, EqualsSplitThenJoin) {
+    for (const std::string bytes :
+         {"", "\r\n", "a\r\n\r\nb\r\nc\r\n", "a\r\nb", "a\n\nb\nc", "a\r\rb\rc\r", "a\r\n\nb\rc",
+          "\n", "\r", "\r\r\n", "a\r\n\r", "\na\r\n", "a\rb\nc\r\n"})
+        EXPECT_EQ(JoinedLines(bytes), JoinLines(SplitLines(bytes))) << bytes;
+}
+
 TEST(WriteFileLines, ReplacesTheFileAndKeepsBytes) {
     TestDir dir;
     const std::string path = dir.Write("x.chem", "old");
