@@ -2,7 +2,6 @@
 #include "SafeWrite.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -71,17 +70,16 @@ std::string JoinLines(const Lines& lines) {
 
 std::string JoinedLines(std::string bytes) {
     // Most texts already end every line with CR LF; they are kept as they are. That is
-    // so when the text ends with CR LF, every LF follows a CR and there are no other CRs.
-    bool joined = bytes.empty() || bytes.ends_with("\r\n");
-    size_t lineFeeds = 0;
-    for (size_t i = 0; joined; ++i, ++lineFeeds) {
-        const void* lf = std::memchr(bytes.data() + i, '\n', bytes.size() - i);
-        if (!lf)
-            break;
-        i = size_t(static_cast<const char*>(lf) - bytes.data());
-        joined = i > 0 && bytes[i - 1] == '\r';
+    // so when each LF follows a CR, no other CR comes before it, and the text ends with one.
+    bool joined = true;
+    for (size_t start = 0; joined && start < bytes.size();) {
+        const char* begin = bytes.data() + start;
+        const void* lf = std::memchr(begin, '\n', bytes.size() - start);
+        const size_t length = lf ? size_t(static_cast<const char*>(lf) - begin) : 0;
+        joined = length > 0 && begin[length - 1] == '\r' && !std::memchr(begin, '\r', length - 1);
+        start += length + 1;
     }
-    if (joined && size_t(std::count(bytes.begin(), bytes.end(), '\r')) == lineFeeds)
+    if (joined)
         return bytes;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 16 + 2);

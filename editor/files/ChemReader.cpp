@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -34,18 +35,6 @@ int SlotOfId(std::string_view text) {
     return id > 0 ? id - 1 : -1;
 }
 
-// Whether a tag holds a run of eight digits, the shortest that can name an id beyond
-// the slot bound; it spares parsing every atom's attributes twice.
-bool HasLongNumber(std::string_view tag) {
-    int run = 0;
-    for (char c : tag) {
-        run = c >= '0' && c <= '9' ? run + 1 : 0;
-        if (run == 8)
-            return true;
-    }
-    return false;
-}
-
 // A positive integer id beyond the slot bound, however many digits it has (so also one
 // too large for a 32-bit integer).
 bool IsIdBeyondBound(std::string_view text) {
@@ -67,18 +56,33 @@ std::string RefusalOfId(std::string_view id) {
            std::to_string(MaxAtomSlots);
 }
 
-// The first atom id beyond the slot bound, as a reason to refuse the document; empty
-// when there is none.
-std::string OversizedAtomId(const fxml::TXML& xml, const TChemLayout& layout,
-                            fxml::TAttributes& attributes) {
+// What an atom item gives the molecule.
+struct TAtomText {
+    int Slot = -1;
+    std::string_view Symbol; // a view into the parsed text
+    double X = 0, Y = 0, Z = 0;
+};
+
+// The atoms of the document in document order, read before the molecule changes so that
+// a document naming an atom id beyond the slot bound is refused with the molecule as it
+// was: false, with the reason for the first such id.
+bool ReadAtoms(const fxml::TXML& xml, const TChemLayout& layout, fxml::TAttributes& attributes,
+               std::vector<TAtomText>& atoms, std::string* reason) {
     for (size_t i = 0; i < layout.Roles.size(); ++i) {
-        if (layout.Roles[i] != TChemRole::Atom || !HasLongNumber(xml.Items()[i].Tag))
+        if (layout.Roles[i] != TChemRole::Atom)
             continue;
         fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
-        if (IsIdBeyondBound(attributes.Value("id")))
-            return RefusalOfId(attributes.Value("id"));
+        const std::string_view id = attributes.Value("id");
+        if (IsIdBeyondBound(id)) {
+            if (reason)
+                *reason = RefusalOfId(id);
+            return false;
+        }
+        atoms.push_back({SlotOfId(id), attributes.Value("symbol"),
+                         Coordinate(attributes.Value("x")), Coordinate(attributes.Value("y")),
+                         Coordinate(attributes.Value("z"))});
     }
-    return {};
+    return true;
 }
 
 void ReadSettings(TMolekula& m, const fxml::TAttributes& a) {
@@ -108,11 +112,6 @@ void StartLoading(TMolekula& m) {
     m.BallFactor = 1.0;
 }
 
-void ReadAtom(TMolekula& m, const fxml::TAttributes& a) {
-    m.AddAtom(SlotOfId(a.Value("id")), a.Value("symbol"), Coordinate(a.Value("x")),
-              Coordinate(a.Value("y")), Coordinate(a.Value("z")));
-}
-
 void ReadWire(TMolekula& m, const fxml::TAttributes& a) {
     m.AddWire(SlotOfId(a.Value("id1")), SlotOfId(a.Value("id2")),
               platform::IntOr(a.Value("typ"), 1));
@@ -122,11 +121,9 @@ void ReadWire(TMolekula& m, const fxml::TAttributes& a) {
 bool LoadFromXml(TMolekula& m, const fxml::TXML& xml, std::string* reason) {
     const TChemLayout layout = ChemLayout(xml);
     fxml::TAttributes attributes;
-    if (std::string refused = OversizedAtomId(xml, layout, attributes); !refused.empty()) {
-        if (reason)
-            *reason = std::move(refused);
+    std::vector<TAtomText> atoms;
+    if (!ReadAtoms(xml, layout, attributes, atoms, reason))
         return false;
-    }
 
     StartLoading(m);
     // A document without any element keeps the title; otherwise the title element decides.
@@ -135,18 +132,20 @@ bool LoadFromXml(TMolekula& m, const fxml::TXML& xml, std::string* reason) {
         xml.FindText("title", title);
         m.SetTitle(DecodeMarkup(title));
     }
+    // Items are taken in document order: a wire joins only atoms read before it.
+    auto atom = atoms.begin();
     for (size_t i = 0; i < layout.Roles.size(); ++i) {
-        if (layout.Roles[i] == TChemRole::Ignored)
-            continue;
-        fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
         switch (layout.Roles[i]) {
         case TChemRole::Settings:
+            fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
             ReadSettings(m, attributes);
             break;
         case TChemRole::Atom:
-            ReadAtom(m, attributes);
+            m.AddAtom(atom->Slot, atom->Symbol, atom->X, atom->Y, atom->Z);
+            ++atom;
             break;
         case TChemRole::Wire:
+            fxml::ParseAttributes(xml.Items()[i].Tag, attributes);
             ReadWire(m, attributes);
             break;
         case TChemRole::Ignored:
