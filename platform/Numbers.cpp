@@ -307,14 +307,14 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-void AppendGeneral(std::string& out, double value, char decimalSeparator) {
+char* WriteGeneral(char* p, double value, char decimalSeparator) {
     if (value == 0) {
-        out += '0';
-        return;
+        *p++ = '0';
+        return p;
     }
     if (!std::isfinite(value)) {
-        out += std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
-        return;
+        const std::string_view text = std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+        return std::copy(text.begin(), text.end(), p);
     }
     char digits[24];
     size_t count = 0;
@@ -339,10 +339,7 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    // Written into a buffer and appended once: this runs for every coordinate of a saved
-    // document. The longest text is a sign, 15 digits, the separator and "E-308".
-    char text[32];
-    char* p = text;
+    const char* const start = p;
     if (value < 0)
         *p++ = '-';
     if (exponent < -4 || exponent >= 15) {
@@ -351,7 +348,7 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
             *p++ = decimalSeparator;
             p = std::copy(digits + 1, digits + count, p);
         }
-        p += std::snprintf(p, size_t(text + sizeof text - p), "E%s%03d", exponent < 0 ? "-" : "",
+        p += std::snprintf(p, GeneralLength - size_t(p - start), "E%s%03d", exponent < 0 ? "-" : "",
                            std::abs(exponent));
     } else if (exponent < 0) {
         *p++ = '0';
@@ -369,7 +366,14 @@ void AppendGeneral(std::string& out, double value, char decimalSeparator) {
             p = std::copy(digits + intDigits, digits + count, p);
         }
     }
-    out.append(text, p);
+    return p;
+}
+
+void AppendGeneral(std::string& out, double value, char decimalSeparator) {
+    // Written into a buffer and appended once: this runs for every coordinate of a saved
+    // document.
+    char text[GeneralLength];
+    out.append(text, WriteGeneral(text, value, decimalSeparator));
 }
 
 std::string FormatGeneral(double value, char decimalSeparator) {

@@ -41,6 +41,11 @@ char LocaleDecimalSeparator();
 std::string FormatGeneral(double value, char decimalSeparator);
 // The same, appended to out (no allocation beyond out's own growth).
 void AppendGeneral(std::string& out, double value, char decimalSeparator);
+// Room enough for the general format: at most a sign, 15 digits, the separator and an
+// exponent such as "E-308", and the end mark that the exponent's formatting adds.
+constexpr size_t GeneralLength = 24;
+// The same, written at p, which has room for GeneralLength characters; returns the end.
+char* WriteGeneral(char* p, double value, char decimalSeparator);
 
 // Fixed notation with the given number of decimals and a point as separator.
 std::string FormatFixed(double value, int decimals);

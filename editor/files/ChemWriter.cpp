@@ -18,6 +18,16 @@ void AppendInt(std::string& out, int64_t value) {
     out.append(buf, result.ptr);
 }
 
+// Writers into a line buffer: each atom and wire line is appended in few pieces, since a
+// document holds one line per atom and per wire.
+template <size_t N> char* Put(char* p, const char (&text)[N]) {
+    return std::copy_n(text, N - 1, p);
+}
+
+char* PutInt(char* p, int64_t value) {
+    return std::to_chars(p, p + 20, value).ptr; // 20 characters hold any 64-bit value
+}
+
 void AppendLine(std::string& out, std::string_view line) {
     out += line;
     out += "\r\n";
@@ -43,24 +53,28 @@ void AppendBlocks(const TMolekula& m, std::string& out) {
         AppendInt(out, int64_t(slot) + 1);
         out += "\" symbol=\"";
         out += atom->Ball.Symbol;
-        out += "\" x=\"";
-        platform::AppendGeneral(out, atom->X / 100, separator);
-        out += "\" y=\"";
-        platform::AppendGeneral(out, atom->Y / 100, separator);
-        out += "\" z=\"";
-        platform::AppendGeneral(out, atom->Z / 100, separator);
-        out += "\"/>\r\n";
+        char coordinates[3 * (platform::GeneralLength + 5) + 6];
+        char* p = Put(coordinates, "\" x=\"");
+        p = platform::WriteGeneral(p, atom->X / 100, separator);
+        p = Put(p, "\" y=\"");
+        p = platform::WriteGeneral(p, atom->Y / 100, separator);
+        p = Put(p, "\" z=\"");
+        p = platform::WriteGeneral(p, atom->Z / 100, separator);
+        p = Put(p, "\"/>\r\n");
+        out.append(coordinates, p);
     }
     AppendLine(out, "\t</atoms>");
     AppendLine(out, "\t<wires>");
     for (const auto& wire : m.Wires) {
-        out += "\t\t<item id1=\"";
-        AppendInt(out, int64_t(wire->Id1) + 1);
-        out += "\" id2=\"";
-        AppendInt(out, int64_t(wire->Id2) + 1);
-        out += "\" typ=\"";
-        AppendInt(out, wire->Typ);
-        out += "\"/>\r\n";
+        char line[3 * (20 + 8) + 8];
+        char* p = Put(line, "\t\t<item id1=\"");
+        p = PutInt(p, int64_t(wire->Id1) + 1);
+        p = Put(p, "\" id2=\"");
+        p = PutInt(p, int64_t(wire->Id2) + 1);
+        p = Put(p, "\" typ=\"");
+        p = PutInt(p, wire->Typ);
+        p = Put(p, "\"/>\r\n");
+        out.append(line, p);
     }
     AppendLine(out, "\t</wires>");
 }

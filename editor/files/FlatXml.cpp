@@ -46,7 +46,7 @@ void ParseAttributes(std::string_view tag, TAttributes& out) {
         const size_t open = FindChar(tag, '"', equals + 1);
         if (open == std::string_view::npos)
             return;
-        const size_t close = FindChar(tag, '"', open + 1);
+        const size_t close = tag.find('"', open + 1); // values can be long
         if (close == std::string_view::npos)
             return;
         std::string_view name = tag.substr(nameStart, equals - nameStart);
