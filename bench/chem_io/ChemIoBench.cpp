@@ -1,7 +1,8 @@
 // Times loading and saving generated .chem files of 10,000 and 100,000 atoms.
 //
 // Load is reading the file's text and LoadFromText; save is BuildText over the file's kept
-// text and the atomic write, as the editor does when it opens and saves a file. Each figure
+// text and its layout and the atomic write, as the editor does when it opens a file and
+// saves it. Each figure
 // is the best of a few runs. The targets: the 100,000-atom figures grow at most 12 times
 // over the 10,000-atom ones, and load plus save of 100,000 atoms stays under 80 ms. The
 // exit code is 1 when a target is missed.
@@ -107,9 +108,10 @@ Figures Measure(const std::string& folder, int atoms) {
         std::string kept;
         platform::ReadFileText(path, kept);
         const Stamp t1;
-        LoadFromText(molecule, kept);
+        TChemLayout layout;
+        LoadFromText(molecule, kept, nullptr, &layout);
         const Stamp t2;
-        const std::string text = BuildText(molecule, kept);
+        const std::string text = BuildText(molecule, kept, &layout);
         const Stamp t3;
         platform::WriteFileBytes(path, text);
         const Stamp t4;

@@ -118,8 +118,8 @@ void ReadWire(TMolekula& m, const fxml::TAttributes& a) {
 }
 
 // Replaces the molecule by the one the parsed document describes.
-bool LoadFromXml(TMolekula& m, const fxml::TXML& xml, std::string* reason) {
-    const TChemLayout layout = ChemLayout(xml);
+bool LoadFromXml(TMolekula& m, const fxml::TXML& xml, const TChemLayout& layout,
+                 std::string* reason) {
     fxml::TAttributes attributes;
     std::vector<TAtomText> atoms;
     if (!ReadAtoms(xml, layout, attributes, atoms, reason))
@@ -161,13 +161,16 @@ bool LoadFromXml(TMolekula& m, const fxml::TXML& xml, std::string* reason) {
 bool LoadFromStrings(TMolekula& m, const platform::Lines& lines, std::string* reason) {
     fxml::TXML xml;
     xml.LoadFromStrings(lines);
-    return LoadFromXml(m, xml, reason);
+    return LoadFromXml(m, xml, ChemLayout(xml), reason);
 }
 
-bool LoadFromText(TMolekula& m, std::string_view text, std::string* reason) {
+bool LoadFromText(TMolekula& m, std::string_view text, std::string* reason, TChemLayout* layout) {
     fxml::TXML xml;
     xml.LoadFromText(text);
-    return LoadFromXml(m, xml, reason);
+    TChemLayout own;
+    TChemLayout& used = layout ? *layout : own;
+    used = ChemLayout(xml);
+    return LoadFromXml(m, xml, used, reason);
 }
 
 bool LoadFromImport(TMolekula& m, const TImportDocument& doc, std::string* reason) {

@@ -5,6 +5,7 @@
 // rather than in the model because the model knows nothing of file formats.
 #pragma once
 
+#include "ChemLayout.h"
 #include "platform/TextFile.h"
 
 #include <string>
@@ -18,7 +19,10 @@ class TMolekula;
 bool LoadFromStrings(TMolekula& molecule, const platform::Lines& lines,
                      std::string* reason = nullptr);
 // The same for the lines in one text, each followed by CR LF (platform::JoinedLines).
-bool LoadFromText(TMolekula& molecule, std::string_view text, std::string* reason = nullptr);
+// layout, when given, receives the text's layout, which BuildText can use for the same
+// text instead of parsing it again.
+bool LoadFromText(TMolekula& molecule, std::string_view text, std::string* reason = nullptr,
+                  TChemLayout* layout = nullptr);
 
 struct TImportDocument;
 

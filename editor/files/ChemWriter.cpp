@@ -170,7 +170,7 @@ platform::Lines SplitBuiltText(std::string_view text) {
 
 } // namespace
 
-std::string BuildText(const TMolekula& m, std::string_view kept) {
+std::string BuildText(const TMolekula& m, std::string_view kept, const TChemLayout* keptLayout) {
     std::string out;
     // About the length of the lines written for each atom and each wire.
     out.reserve(kept.size() + m.Atoms.size() * 80 + m.Wires.size() * 48 + 256);
@@ -182,9 +182,13 @@ std::string BuildText(const TMolekula& m, std::string_view kept) {
         return out;
     }
 
-    fxml::TXML xml;
-    xml.LoadFromText(kept);
-    const TChemLayout layout = ChemLayout(xml);
+    TChemLayout parsed;
+    if (!keptLayout) {
+        fxml::TXML xml;
+        xml.LoadFromText(kept);
+        parsed = ChemLayout(xml);
+    }
+    const TChemLayout& layout = keptLayout ? *keptLayout : parsed;
     TKeptCopy copy(kept, out);
     if (layout.RootEnd == std::string::npos) {
         // Without a root start tag the reader would skip the new blocks; wrap them in a

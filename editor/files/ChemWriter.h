@@ -9,6 +9,7 @@
 // So one save settles a document: saving it again writes the same bytes.
 #pragma once
 
+#include "ChemLayout.h"
 #include "platform/TextFile.h"
 
 #include <string>
@@ -22,4 +23,7 @@ class TMolekula;
 platform::Lines BuildDocument(const TMolekula& molecule, const platform::Lines& keptLines);
 // The same as one text, each line followed by CR LF, built into the kept text of the
 // file's lines (platform::JoinedLines); an empty kept text starts a new document.
-std::string BuildText(const TMolekula& molecule, std::string_view keptText);
+// keptLayout, when given, must be the layout of keptText (as the reader found it); it
+// spares parsing the text again.
+std::string BuildText(const TMolekula& molecule, std::string_view keptText,
+                      const TChemLayout* keptLayout = nullptr);

@@ -32,6 +32,7 @@ void StartNewDocument(TMolekula& m, TDocument& doc) {
     doc.ReadOnlyFile = false;
     doc.FileName.clear();
     doc.KeptText.clear();
+    doc.KeptLayout.reset();
 }
 
 } // namespace
@@ -74,13 +75,16 @@ bool OpenFile(TMolekula& m, TDocument& doc, const std::string& name, TFileError*
             if (!converted || !LoadFromImport(m, imported, &reason))
                 return LoadingError(error, name, reason);
             doc.KeptText.clear();
+            doc.KeptLayout.reset();
         } else {
             std::string text;
             if (!platform::ReadFileText(name, text, &reason))
                 return LoadingError(error, name, reason);
-            if (!LoadFromText(m, text, &reason))
+            TChemLayout layout;
+            if (!LoadFromText(m, text, &reason, &layout))
                 return LoadingError(error, name, reason);
             doc.KeptText = std::move(text);
+            doc.KeptLayout = std::move(layout);
         }
     } catch (const std::exception& e) {
         return LoadingError(error, name, e.what());
@@ -101,7 +105,7 @@ bool SaveFile(const TMolekula& m, TDocument& doc, const std::string& name, TFile
     std::string text;
     std::string reason;
     try {
-        text = BuildText(m, doc.KeptText);
+        text = BuildText(m, doc.KeptText, doc.KeptLayout ? &*doc.KeptLayout : nullptr);
     } catch (const std::exception& e) {
         return Fail(error, TextSavingFailed, "File saving failed.", path, e.what());
     }
@@ -109,5 +113,6 @@ bool SaveFile(const TMolekula& m, TDocument& doc, const std::string& name, TFile
         return Fail(error, TextSavingFailed, "File saving failed.", path, reason);
     doc.FileName = path;
     doc.KeptText = std::move(text);
+    doc.KeptLayout.reset();
     return true;
 }

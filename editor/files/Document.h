@@ -7,8 +7,10 @@
 // (caption, redraw, modified mark, dialogs) and shows a failure's message by its text id.
 #pragma once
 
+#include "ChemLayout.h"
 #include "platform/TextFile.h"
 
+#include <optional>
 #include <string>
 
 class TMolekula;
@@ -34,6 +36,9 @@ struct TDocument {
     // The opened .chem file's lines, each ended by CR LF (platform::JoinedLines); empty
     // for imports and new documents.
     std::string KeptText;
+    // The layout of KeptText as the reader found it on opening, which spares the first
+    // save parsing the text again; none after a save.
+    std::optional<TChemLayout> KeptLayout;
 };
 
 // Opens a file into the molecule: ".chem" files are read directly, other extensions go

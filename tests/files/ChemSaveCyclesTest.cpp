@@ -53,10 +53,18 @@ std::vector<TestDocument> Documents() {
     return documents;
 }
 
+// The editor's own open and save go through one text, and the writer reuses the layout
+// the reader found; they give the same text as the lines do.
 Lines OpenAndSave(const Lines& kept) {
     TMolekula m;
     LoadFromStrings(m, kept);
-    return BuildDocument(m, kept);
+    Lines saved = BuildDocument(m, kept);
+    const std::string text = platform::JoinLines(kept);
+    TMolekula opened;
+    TChemLayout layout;
+    LoadFromText(opened, text, nullptr, &layout);
+    EXPECT_EQ(BuildText(opened, text, &layout), platform::JoinLines(saved));
+    return saved;
 }
 
 // The lines of a document that hold nothing the reader reads and not the root start
