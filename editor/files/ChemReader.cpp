@@ -68,6 +68,7 @@ struct TAtomText {
 // was: false, with the reason for the first such id.
 bool ReadAtoms(const fxml::TXML& xml, const TChemLayout& layout, fxml::TAttributes& attributes,
                std::vector<TAtomText>& atoms, std::string* reason) {
+    atoms.reserve(size_t(std::count(layout.Roles.begin(), layout.Roles.end(), TChemRole::Atom)));
     for (size_t i = 0; i < layout.Roles.size(); ++i) {
         if (layout.Roles[i] != TChemRole::Atom)
             continue;
