@@ -69,7 +69,7 @@ public:
 
     // --- Document state -----------------------------------------------------------------
     TMolekula& Molecule() { return *Molekula; }
-    TDocument Document; // FileName, ReadOnlyFile and KeptLines of the open document
+    TDocument Document; // FileName, ReadOnlyFile and the kept text of the open document
     bool Modified = false;
     std::array<double, 3> ReferenceAngles{0, 0, 0};
     bool BatchRunning = false;
