@@ -266,8 +266,9 @@ private:
             value.text += "\r\n";
             value.text += next;
         }
-        // A continuation with nothing after it would take the next line written after it.
-        if (value.text.back() == '\\')
+        // A continuation with nothing after it would take the next line written after it,
+        // and so would a second mark left by removing the first.
+        while (!value.text.empty() && value.text.back() == '\\')
             value.text.pop_back();
         return !value.text.empty();
     }

@@ -169,14 +169,21 @@ TEST(Registry, DamagedFileIsReadTolerantlyAndForeignValuesKept) {
     EXPECT_EQ(Read(reg, HKCU, "Good", "A"), "1");
 }
 
+// A continuation mark on the last line, single or doubled, must not take the line written
+// after the value on the next save.
 TEST(Registry, ContinuedValueAtTheEndTakesNoLaterLine) {
-    TestDir dir;
-    dir.Write("registry.reg", "[HKEY_CURRENT_USER\\K]\r\n\"Bin\"=hex:01,\\");
-    Registry reg;
-    ASSERT_TRUE(reg.WriteString(HKCU, "K", "Next", "kept"));
-    ASSERT_TRUE(reg.WriteString(HKCU, "K", "Other", "kept too"));
-    EXPECT_EQ(Read(reg, HKCU, "K", "Next"), "kept");
-    EXPECT_TRUE(reg.ValueExists(HKCU, "K", "Bin"));
+    for (const char* ending : {"hex:01,\\", "hex:01,\\\\"}) {
+        TestDir dir;
+        dir.Write("registry.reg", std::string("[HKEY_CURRENT_USER\\K]\r\n\"Bin\"=") + ending);
+        Registry reg;
+        ASSERT_TRUE(reg.WriteString(HKCU, "K", "Next", "kept"));
+        ASSERT_TRUE(reg.WriteString(HKCU, "K", "Other", "kept too"));
+        EXPECT_EQ(Read(reg, HKCU, "K", "Next"), "kept") << ending;
+        EXPECT_TRUE(reg.ValueExists(HKCU, "K", "Bin")) << ending;
+        const std::string saved = dir.Read("registry.reg");
+        ASSERT_TRUE(reg.WriteString(HKCU, "K", "Other", "kept too"));
+        EXPECT_EQ(dir.Read("registry.reg"), saved) << ending;
+    }
 }
 
 TEST(SystemFolders, RegistryValuesWinOverTheDesktopDefaults) {
