@@ -79,6 +79,9 @@ void TFormAtomName::FormActivate() {
         eX->setText(FormatNumber(Edited->X));
         eY->setText(FormatNumber(Edited->Y));
         eZ->setText(FormatNumber(Edited->Z));
+        // A long number shows its leading digits, not its last ones.
+        for (QLineEdit* field : {eX, eY, eZ})
+            field->setCursorPosition(0);
     }
     Ready = true;
     setWindowTitle(" " + (EditMode == TEditMode::Modify ? WindowText("1201", "Modify atom")
