@@ -120,7 +120,7 @@ void InstallSession::CopyRecord(const JobRecord& record) {
     std::string shown = source;
     if (!sourceFolder.empty() && shown.compare(0, sourceFolder.size(), sourceFolder) == 0)
         shown.erase(0, sourceFolder.size());
-    SetProgressLine(Labels.Copy + shown);
+    SetProgressLine(Labels.Copy + DiskPath(shown)); // the user sees this system's separators
 
     const std::string folder = platform::ExtractFilePath(destination);
     if (!folder.empty() && !platform::DirectoryExists(folder) && !MakeFolderRecorded(folder))
